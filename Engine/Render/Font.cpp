@@ -18,6 +18,11 @@ struct FontState {
     std::string opened;
     std::map<int, TTF_Font*> bySize;
     std::set<int> failedSizes;
+    // Fonts are closed at exit so leak checks stay quiet.
+    ~FontState() {
+        for (auto& [size, font] : bySize) TTF_CloseFont(font);
+        if (TTF_WasInit()) TTF_Quit();
+    }
 };
 
 FontState& State() {
