@@ -2,7 +2,14 @@
 
 #include "Engine/Core/Log.h"
 
+#include <algorithm>
+
 namespace Engine {
+namespace {
+// Frame deltas summed in single precision fall a few ulps short: 100 frames of 0.01 s must
+// still finish a 1 s tween in the hundredth frame.
+constexpr float kEndTolerance = 1e-5f;
+} // namespace
 
 void TweenCore::BindTarget(const Object* target) {
     _target = target;
@@ -20,10 +27,10 @@ float TweenCore::Step(float dt) {
         OnStart();
     }
     float running = _elapsed - delay;
-    if (duration <= 0.0f || running >= duration) {
+    if (duration <= 0.0f || running + kEndTolerance >= duration) {
         Apply(1.0f);
         _reachedEnd = true;
-        return duration <= 0.0f ? running : running - duration;
+        return duration <= 0.0f ? running : std::max(running - duration, 0.0f);
     }
     Apply(running / duration);
     return -1.0f;
