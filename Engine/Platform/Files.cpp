@@ -90,7 +90,8 @@ bool Files::WriteAtomic(const std::string& path, std::string_view bytes) {
 
 std::optional<std::string> Files::SetAside(const std::string& path) {
     for (int attempt = 1; attempt < 1000; ++attempt) {
-        std::string candidate = path + ".damaged" + (attempt == 1 ? std::string() : "-" + std::to_string(attempt));
+        std::string candidate = path + ".damaged";
+        if (attempt > 1) candidate.append("-").append(std::to_string(attempt));
         if (Exists(candidate)) continue;
         if (std::rename(path.c_str(), candidate.c_str()) != 0) {
             Log::Error("Files: cannot set aside " + path + ": " + Describe(errno));
