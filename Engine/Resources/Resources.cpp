@@ -183,8 +183,8 @@ Object* Resources::LoadUntyped(std::string_view path, const std::function<bool(c
             std::string extension = Extension(file);
             if (extension == "json") {
                 Json json;
+                // A template file caches as "no asset" here; templates have their own cache.
                 if (ReadJsonFile(file, path, json) && !IsTemplateJson(json)) loaded = LoadJsonAsset(json, path, file);
-                else if (json.is_object() && IsTemplateJson(json)) continue;
             } else if (auto loader = state.loaders.find(extension); loader != state.loaders.end()) {
                 loaded = loader->second(key);
                 if (!loaded) Log::Error("Resources: \"" + std::string(path) + "\" could not be loaded (" + key + ")");
