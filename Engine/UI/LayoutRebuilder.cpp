@@ -1,6 +1,7 @@
 #include "Engine/UI/LayoutRebuilder.h"
 
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Log.h"
 #include "Engine/UI/LayoutGroup.h"
 #include "Engine/UI/RectTransform.h"
 
