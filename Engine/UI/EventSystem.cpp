@@ -132,7 +132,7 @@ void EventSystem::Process(const std::vector<PointerEvent>& events) {
             break;
         case PointerPhase::Up:
             if (!pointer.pressed) break;
-            Move(data, true);
+            if (data.delta != glm::vec2(0.0f)) Move(data, true);
             pointer.pressed = false;
             Release(data);
             break;
