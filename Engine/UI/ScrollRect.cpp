@@ -132,7 +132,8 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData&) { _velocity = glm:
 
 void ScrollRect::OnBeginDrag(PointerEventData& data) {
     if (!IsActiveAndEnabled() || !content) return;
-    auto local = View().ScreenPointToLocal(data.position, data.pressEventCamera);
+    // From where the press began, so the threshold's travel is not lost.
+    auto local = View().ScreenPointToLocal(data.pressPosition, data.pressEventCamera);
     if (!local) return;
     _pointerStart = *local;
     _contentStart = content->AnchoredPosition();
