@@ -225,25 +225,25 @@ Ref<GameObject> DemoScreen::Build() {
     auto subtitle = Child(root, "subtitle", {0, 720}, {1000, 60});
     Label(subtitle->GetTransform(), "引擎演示界面 · 竖屏 1080×1920", 36, {0.8f, 0.82f, 0.86f, 1.0f}, TextAnchor::MiddleCenter);
 
-    CreatePanel(root, {0, 430}, {960, 460}, "战斗说明",
+    CreatePanel(root, {0, 470}, {960, 360}, "战斗说明",
                 "每回合开始时获得<color=#C0392B>1</color>点能量。拖动卡牌到战场上方的使用线以上，"
                 "松手即可施放技能。连续施放同一张卡牌，费用会逐渐增加。");
 
-    auto button = CreateButton(root, {0, 100}, {560, 140}, "开始游戏");
+    auto button = CreateButton(root, {0, 180}, {560, 140}, "开始游戏");
     Ref<Text> buttonLabel = button->GetGameObject().GetComponentInChildren<Text>();
     auto clicks = std::make_shared<int>(0);
     button->onClick.Add([buttonLabel, clicks] {
         if (buttonLabel) buttonLabel->text = "已点击 " + std::to_string(++*clicks) + " 次";
     });
 
-    auto volume = Child(root, "volume", {-330, -70}, {240, 60});
+    auto volume = Child(root, "volume", {-330, 10}, {240, 60});
     auto volumeLabel = Label(volume->GetTransform(), "音量 80%", 40, kPaper, TextAnchor::MiddleLeft);
-    auto slider = CreateSlider(root, {110, -70}, 600, 0.8f);
+    auto slider = CreateSlider(root, {110, 10}, 600, 0.8f);
     slider->onValueChanged.Add([volumeLabel](float value) {
         if (volumeLabel) volumeLabel->text = "音量 " + std::to_string(int(std::lround(value * 100))) + "%";
     });
 
-    CreateScrollList(root, {0, -560}, {960, 840}, 12);
+    CreateScrollList(root, {0, -520}, {960, 800}, 12);
     return canvas;
 }
 
