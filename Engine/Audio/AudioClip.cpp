@@ -1,0 +1,74 @@
+#include "Engine/Audio/AudioClip.h"
+
+#include "Engine/Core/Log.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstring>
+#include <optional>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+namespace Engine {
+
+namespace {
+
+std::uint64_t ReadLittle(const unsigned char* p, int bytes) {
+    std::uint64_t value = 0;
+    for (int i = bytes - 1; i >= 0; --i) value = (value << 8) | p[i];
+    return value;
+}
+
+// Length from the sample rate in the identification header and the last page's granule position.
+std::optional<float> OggLength(const std::vector<unsigned char>& data) {
+    const unsigned char vorbis[] = {0x01, 'v', 'o', 'r', 'b', 'i', 's'};
+    auto id = std::search(data.begin(), data.end(), std::begin(vorbis), std::end(vorbis));
+    if (data.size() < 4 || std::memcmp(data.data(), "OggS", 4) != 0 || id == data.end() || data.end() - id < 16)
+        return std::nullopt;
+    auto rate = ReadLittle(&*(id + 12), 4);
+    for (std::size_t i = data.size() - 4; i-- > 0;) {
+        if (std::memcmp(&data[i], "OggS", 4) == 0 && i + 14 <= data.size()) {
+            auto granule = ReadLittle(&data[i + 6], 8);
+            return rate ? std::optional<float>(float(double(granule) / double(rate))) : std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<float> WavLength(const std::string& path) {
+    SDL_AudioSpec spec;
+    Uint8* buffer = nullptr;
+    Uint32 length = 0;
+    if (!SDL_LoadWAV(path.c_str(), &spec, &buffer, &length)) return std::nullopt;
+    SDL_FreeWAV(buffer);
+    int frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
+    if (frameBytes <= 0 || spec.freq <= 0) return std::nullopt;
+    return float(length / frameBytes) / float(spec.freq);
+}
+
+} // namespace
+
+AudioClip::AudioClip(std::string name, std::string path, float length)
+    : _name(std::move(name)), _path(std::move(path)), _length(length) {}
+
+std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        Log::Error("Audio: cannot open " + path);
+        return nullptr;
+    }
+    std::vector<unsigned char> data((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::optional<float> length;
+    if (data.size() >= 4 && std::memcmp(data.data(), "OggS", 4) == 0) length = OggLength(data);
+    else if (data.size() >= 12 && std::memcmp(data.data(), "RIFF", 4) == 0) length = WavLength(path);
+    if (!length) {
+        Log::Error("Audio: " + path + " is not a WAV or OGG sound");
+        return nullptr;
+    }
+    return std::make_shared<AudioClip>(std::filesystem::path(path).stem().string(), path, *length);
+}
+
+} // namespace Engine

@@ -1,0 +1,97 @@
+#include "Engine/Audio/SdlAudioBackend.h"
+
+#include "Engine/Core/Log.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+
+namespace Engine {
+
+namespace {
+int MixVolume(float volume) { return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
+} // namespace
+
+std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(int channels) {
+    if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::Warning(std::string("Audio: no sound system: ") + SDL_GetError());
+        return nullptr;
+    }
+    Mix_Init(MIX_INIT_OGG);
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        Log::Warning(std::string("Audio: no sound device: ") + Mix_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    auto backend = std::unique_ptr<SdlAudioBackend>(new SdlAudioBackend());
+    backend->_channels = Mix_AllocateChannels(std::max(1, channels));
+    return backend;
+}
+
+SdlAudioBackend::~SdlAudioBackend() {
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    for (auto& [path, chunk] : _chunks) Mix_FreeChunk(chunk);
+    for (auto& [path, music] : _music) Mix_FreeMusic(music);
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Mix_Chunk* SdlAudioBackend::Chunk(const AudioClip& clip) {
+    auto found = _chunks.find(clip.Path());
+    if (found != _chunks.end()) return found->second;
+    Mix_Chunk* chunk = Mix_LoadWAV(clip.Path().c_str());
+    if (!chunk) Log::Error("Audio: cannot decode " + clip.Path() + ": " + Mix_GetError());
+    _chunks[clip.Path()] = chunk;
+    return chunk;
+}
+
+Mix_Music* SdlAudioBackend::Music(const AudioClip& clip) {
+    auto found = _music.find(clip.Path());
+    if (found != _music.end()) return found->second;
+    Mix_Music* music = Mix_LoadMUS(clip.Path().c_str());
+    if (!music) Log::Error("Audio: cannot stream " + clip.Path() + ": " + Mix_GetError());
+    _music[clip.Path()] = music;
+    return music;
+}
+
+bool SdlAudioBackend::PlayMusic(const AudioClip& clip, bool loop, float volume) {
+    Mix_Music* music = Music(clip);
+    if (!music) return false;
+    Mix_VolumeMusic(MixVolume(volume));
+    return Mix_PlayMusic(music, loop ? -1 : 1) == 0;
+}
+
+void SdlAudioBackend::StopMusic() { Mix_HaltMusic(); }
+void SdlAudioBackend::PauseMusic() { Mix_PauseMusic(); }
+void SdlAudioBackend::ResumeMusic() { Mix_ResumeMusic(); }
+void SdlAudioBackend::SetMusicVolume(float volume) { Mix_VolumeMusic(MixVolume(volume)); }
+bool SdlAudioBackend::IsMusicPlaying() const { return Mix_PlayingMusic() && !Mix_PausedMusic(); }
+
+int SdlAudioBackend::PlayEffect(const AudioClip& clip, bool loop, float volume) {
+    Mix_Chunk* chunk = Chunk(clip);
+    if (!chunk) return -1;
+    int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    if (channel >= 0) Mix_Volume(channel, MixVolume(volume));
+    return channel;
+}
+
+void SdlAudioBackend::Stop(int channel) {
+    if (channel >= 0 && channel < _channels) Mix_HaltChannel(channel);
+}
+void SdlAudioBackend::Pause(int channel) {
+    if (channel >= 0 && channel < _channels) Mix_Pause(channel);
+}
+void SdlAudioBackend::Resume(int channel) {
+    if (channel >= 0 && channel < _channels) Mix_Resume(channel);
+}
+void SdlAudioBackend::SetVolume(int channel, float volume) {
+    if (channel >= 0 && channel < _channels) Mix_Volume(channel, MixVolume(volume));
+}
+bool SdlAudioBackend::IsPlaying(int channel) const {
+    return channel >= 0 && channel < _channels && Mix_Playing(channel) && !Mix_Paused(channel);
+}
+
+} // namespace Engine

@@ -1,0 +1,160 @@
+#include "Engine/Render/SdlRenderBackend.h"
+
+#include "Engine/Core/Log.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+
+namespace Engine {
+
+namespace {
+Uint8 ToByte(float value) { return static_cast<Uint8>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f); }
+} // namespace
+
+SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* surface)
+    : _renderer(renderer), _surface(surface) {}
+
+SdlRenderBackend::~SdlRenderBackend() {
+    for (auto& [id, entry] : _uploaded) SDL_DestroyTexture(entry.texture);
+    SDL_DestroyRenderer(_renderer);
+    if (_surface) SDL_FreeSurface(_surface);
+}
+
+std::unique_ptr<SdlRenderBackend> SdlRenderBackend::ForWindow(SDL_Window* window, bool preferAccelerated) {
+    SDL_Renderer* renderer = nullptr;
+    bool software = false;
+    if (preferAccelerated) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer) {
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        software = true;
+    }
+    if (!renderer) {
+        Log::Error(std::string("Render: no renderer for the window: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    auto backend = std::unique_ptr<SdlRenderBackend>(new SdlRenderBackend(renderer, nullptr));
+    backend->_softwareWindow = software;
+    return backend;
+}
+
+std::unique_ptr<SdlRenderBackend> SdlRenderBackend::Software(int width, int height) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        Log::Error(std::string("Render: cannot create a software target: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    if (!renderer) {
+        Log::Error(std::string("Render: cannot create a software renderer: ") + SDL_GetError());
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    return std::unique_ptr<SdlRenderBackend>(new SdlRenderBackend(renderer, surface));
+}
+
+glm::ivec2 SdlRenderBackend::OutputSize() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(_renderer, &w, &h);
+    return {w, h};
+}
+
+void SdlRenderBackend::Clear(const glm::vec4& color) {
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_SetRenderDrawColor(_renderer, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
+    SDL_RenderClear(_renderer);
+}
+
+SDL_Texture* SdlRenderBackend::Upload(const Texture& texture) {
+    auto found = _uploaded.find(texture.Id());
+    if (found != _uploaded.end()) return found->second.texture;
+    SDL_Texture* uploaded = SDL_CreateTextureFromSurface(_renderer, texture.Surface());
+    if (!uploaded) {
+        Log::Error("Render: cannot upload " + texture.Name() + ": " + SDL_GetError());
+        return nullptr;
+    }
+    _uploaded[texture.Id()] = {texture.weak_from_this(), uploaded};
+    return uploaded;
+}
+
+void SdlRenderBackend::DrawGeometry(const Texture* texture, std::span<const Vertex> vertices,
+                                    std::span<const int> indices, BlendMode blend) {
+    if (vertices.empty() || indices.empty()) return;
+    SDL_Texture* sdlTexture = texture ? Upload(*texture) : nullptr;
+    if (texture && !sdlTexture) return;
+    SDL_BlendMode mode = blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    if (sdlTexture) SDL_SetTextureBlendMode(sdlTexture, mode);
+    else SDL_SetRenderDrawBlendMode(_renderer, mode);
+
+    _scratch.resize(vertices.size() * sizeof(SDL_Vertex));
+    auto* out = reinterpret_cast<SDL_Vertex*>(_scratch.data());
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        const Vertex& v = vertices[i];
+        out[i].position = {v.position.x, v.position.y};
+        out[i].color = {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)};
+        out[i].tex_coord = {v.uv.x, v.uv.y};
+    }
+    SDL_RenderGeometry(_renderer, sdlTexture, out, static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+    ++_drawCalls;
+}
+
+void SdlRenderBackend::SetClip(const std::optional<ClipRect>& clip) {
+    if (!clip) {
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        return;
+    }
+    SDL_Rect rect{clip->x, clip->y, std::max(0, clip->width), std::max(0, clip->height)};
+    SDL_RenderSetClipRect(_renderer, &rect);
+}
+
+void SdlRenderBackend::Present() {
+    if (!_surface) SDL_RenderPresent(_renderer);
+    else SDL_RenderFlush(_renderer);
+    DropDeadTextures();
+}
+
+void SdlRenderBackend::DropDeadTextures() {
+    std::erase_if(_uploaded, [](auto& item) {
+        if (!item.second.owner.expired()) return false;
+        SDL_DestroyTexture(item.second.texture);
+        return true;
+    });
+}
+
+SDL_Surface* SdlRenderBackend::ReadPixels() const {
+    SDL_RenderFlush(_renderer);
+    if (_surface) return SDL_ConvertSurfaceFormat(_surface, SDL_PIXELFORMAT_RGBA32, 0);
+    glm::ivec2 size = OutputSize();
+    SDL_Surface* copy = SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!copy) return nullptr;
+    if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, copy->pixels, copy->pitch) != 0) {
+        SDL_FreeSurface(copy);
+        return nullptr;
+    }
+    return copy;
+}
+
+bool SdlRenderBackend::SavePng(const std::string& path) const {
+    SDL_Surface* pixels = ReadPixels();
+    if (!pixels) {
+        Log::Error("Render: cannot read pixels for " + path + ": " + SDL_GetError());
+        return false;
+    }
+    bool saved = SaveSurfacePng(pixels, path);
+    SDL_FreeSurface(pixels);
+    return saved;
+}
+
+bool SaveSurfacePng(SDL_Surface* surface, const std::string& path) {
+    if (IMG_SavePNG(surface, path.c_str()) != 0) {
+        Log::Error("Render: cannot write " + path + ": " + IMG_GetError());
+        return false;
+    }
+    return true;
+}
+
+} // namespace Engine

@@ -1,0 +1,59 @@
+#pragma once
+#include "Engine/Render/RenderBackend.h"
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace Engine {
+
+// SDL renderer backend: a window's renderer (hardware where available) or a software one on a surface.
+class SdlRenderBackend : public RenderBackend {
+public:
+    // Null (and logged) when no renderer can be made for the window.
+    static std::unique_ptr<SdlRenderBackend> ForWindow(SDL_Window* window, bool preferAccelerated);
+    // Software rendering into an owned RGBA surface; used for screenshots, tests and benchmarks.
+    static std::unique_ptr<SdlRenderBackend> Software(int width, int height);
+
+    ~SdlRenderBackend() override;
+
+    glm::ivec2 OutputSize() const override;
+    void Clear(const glm::vec4& color) override;
+    void DrawGeometry(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
+                      BlendMode blend) override;
+    void SetClip(const std::optional<ClipRect>& clip) override;
+    void Present() override;
+
+    bool IsSoftware() const { return _surface != nullptr || _softwareWindow; }
+    // The software target; null for a window renderer.
+    SDL_Surface* Target() const { return _surface; }
+    // Copy of what was drawn, as RGBA32 (caller frees); null on failure.
+    SDL_Surface* ReadPixels() const;
+    bool SavePng(const std::string& path) const;
+
+private:
+    SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* surface);
+    SDL_Texture* Upload(const Texture& texture);
+    void DropDeadTextures();
+
+    struct Uploaded {
+        std::weak_ptr<const Texture> owner;
+        SDL_Texture* texture = nullptr;
+    };
+
+    SDL_Renderer* _renderer;
+    SDL_Surface* _surface;
+    bool _softwareWindow = false;
+    std::unordered_map<std::uint64_t, Uploaded> _uploaded;
+    std::vector<unsigned char> _scratch;
+};
+
+// Writes an RGBA surface as PNG; false (and logged) on failure.
+bool SaveSurfacePng(SDL_Surface* surface, const std::string& path);
+
+} // namespace Engine

@@ -1,0 +1,41 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+struct SDL_Surface;
+
+namespace Engine {
+
+// CPU-side RGBA image; render backends upload it on first use and drop their copy when it dies.
+class Texture : public std::enable_shared_from_this<Texture> {
+public:
+    // Takes ownership of the surface (converted to RGBA32 when needed); null in, null out.
+    static std::shared_ptr<Texture> FromSurface(SDL_Surface* surface, std::string name);
+    // Loads a PNG (or any format the image library reads); null and logged on failure.
+    static std::shared_ptr<Texture> Load(const std::string& path);
+    static std::shared_ptr<Texture> Solid(int width, int height, std::uint32_t rgba, std::string name);
+
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    int Width() const;
+    int Height() const;
+    SDL_Surface* Surface() const { return _surface; }
+    std::uint64_t Id() const { return _id; }
+    const std::string& Name() const { return _name; }
+
+    // Desaturated copy, made once and kept with the texture.
+    std::shared_ptr<Texture> Grey() const;
+
+private:
+    Texture(SDL_Surface* surface, std::string name);
+
+    SDL_Surface* _surface;
+    std::string _name;
+    std::uint64_t _id;
+    mutable std::shared_ptr<Texture> _grey;
+};
+
+} // namespace Engine

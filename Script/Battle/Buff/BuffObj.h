@@ -1,0 +1,32 @@
+#pragma once
+#include <any>
+#include <cstdint>
+#include "Battle/Buff/BuffModel.h"
+#include "Battle/Core/SceneObject.h"
+
+namespace Battle {
+
+// One buff carried by one fighter.
+class BuffObj {
+public:
+    BuffModel model;  // the buff's own copy: scripts may change it
+    float duration = 0.0f;
+    bool permanent = false;
+    std::int32_t stack = 0;
+    ObjectRef caster;
+    ObjectRef carrier;
+    float timeElapsed = 0.0f;
+    std::int32_t ticked = 0;
+    float tickTime = 0.0f;
+    ParamMap buffParam;
+    std::any param;
+
+    BuffObj(BuffModel model, ObjectRef caster, ObjectRef carrier, float duration, std::int32_t stack,
+            bool permanent = false, const ParamMap* buffParam = nullptr, std::any param = {})
+        : model(std::move(model)), duration(duration), permanent(permanent), stack(stack), caster(std::move(caster)),
+          carrier(std::move(carrier)), param(std::move(param)) {
+        if (buffParam) this->buffParam = *buffParam;
+    }
+};
+
+} // namespace Battle

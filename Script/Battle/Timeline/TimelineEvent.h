@@ -1,0 +1,11 @@
+#pragma once
+#include <functional>
+#include "Battle/Core/Handles.h"
+#include "Battle/Core/Params.h"
+
+namespace Battle {
+
+// A timeline event script: called with the running timeline and the node's arguments.
+using TimelineEvent = std::function<void(const TimelineObjRef& timeline, const Params& args)>;
+
+} // namespace Battle

@@ -1,0 +1,30 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include "Battle/Unit/AnimInfo.h"
+#include "Battle/Unit/Animator.h"
+
+namespace Battle {
+
+using AnimTable = std::shared_ptr<const std::map<std::string, AnimInfo>>;
+
+// Plays a fighter's animations by key; a playing one holds off lower priorities for its time.
+class UnitAnim {
+public:
+    Animator* animator = nullptr;
+    float timeScale = 1.0f;
+    AnimTable animInfo;
+    const AnimInfo* playingAnim = nullptr;
+    float priorityDuration = 0.0f;
+
+    int currentAnimPriority() const { return playingAnim && priorityDuration > 0.0f ? playingAnim->priority : 0; }
+    void Play(const std::string& animName);
+    void SetAnimator(Animator* player) { animator = player; }
+    void Stop顿帧() {
+        if (animator) animator->speed = 1.0f;
+    }
+    void FixedStep(float dt);
+};
+
+} // namespace Battle

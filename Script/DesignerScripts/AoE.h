@@ -1,0 +1,24 @@
+#pragma once
+#include "Battle/Aoe/AoeHooks.h"
+#include "DesignerScripts/Registry.h"
+
+namespace DesignerScripts {
+
+// The area-effect scripts, by name; all registries are built together on first use.
+class AoE {
+public:
+    static const Registry<Battle::AoeOnCreate>& onCreateFunc();
+    static const Registry<Battle::AoeOnRemoved>& onRemovedFunc();
+    static const Registry<Battle::AoeOnTick>& onTickFunc();
+    static const Registry<Battle::AoeOnCharacterEnter>& onChaEnterFunc();
+    static const Registry<Battle::AoeOnCharacterLeave>& onChaLeaveFunc();
+    static const Registry<Battle::AoeOnBulletEnter>& onBulletEnterFunc();
+    static const Registry<Battle::AoeOnBulletLeave>& onBulletLeaveFunc();
+    static const Registry<Battle::AoeTween>& aoeTweenFunc();
+
+private:
+    struct Registries;
+    static const Registries& All();
+};
+
+} // namespace DesignerScripts
