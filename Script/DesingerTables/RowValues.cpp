@@ -45,12 +45,4 @@ std::any BleedAndVulnerable() {
     return std::vector<Battle::AddBuffInfo>{request("流血"), request("易伤")};
 }
 
-Battle::TimelineNode Node(float time, const std::string& event, Battle::Params args) {
-    return Battle::TimelineNode(time, event, std::move(args));
-}
-
-Battle::TimelineModel Row(const std::string& id, float duration, std::vector<Battle::TimelineNode> nodes) {
-    return Battle::TimelineModel(id, std::move(nodes), duration, Battle::TimelineGoTo::Null);
-}
-
 } // namespace DesingerTables::RowValues

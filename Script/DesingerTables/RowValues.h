@@ -52,8 +52,12 @@ std::any AreaRequest(const std::string& key, glm::vec3 position, float radius, f
 // The two buffs that blade bullets leave: one stack each of 流血 and 易伤, permanent, 1 s.
 std::any BleedAndVulnerable();
 
-Battle::TimelineNode Node(float time, const std::string& event, Battle::Params args);
+inline Battle::TimelineNode Node(float time, const std::string& event, Battle::Params args) {
+    return Battle::TimelineNode(time, event, std::move(args));
+}
 // A timeline row without a charge go-back.
-Battle::TimelineModel Row(const std::string& id, float duration, std::vector<Battle::TimelineNode> nodes);
+inline Battle::TimelineModel Row(const std::string& id, float duration, std::vector<Battle::TimelineNode> nodes) {
+    return Battle::TimelineModel(id, std::move(nodes), duration, Battle::TimelineGoTo::Null);
+}
 
 } // namespace DesingerTables::RowValues

@@ -1,17 +1,16 @@
 #pragma once
-#include "Battle/Unit/AnimInfo.h"
+#include "Battle/Unit/UnitAnim.h"
 #include "DesingerTables/Table.h"
 
 namespace DesingerTables {
 
-using AnimSet = Table<Battle::AnimInfo>;
-Table<AnimSet> BuildUnitAnimInfoTable();
+Table<Battle::AnimTable> BuildUnitAnimInfoTable();
 
 // Animation sets by unit kind; every fighter takes "Actor".
 class UnitAnimInfo {
 public:
     UnitAnimInfo() = default;
-    static constexpr LazyTable<AnimSet, &BuildUnitAnimInfoTable> data{};
+    static constexpr LazyTable<Battle::AnimTable, &BuildUnitAnimInfoTable> data{};
 };
 
 } // namespace DesingerTables

@@ -5,7 +5,7 @@
 #include "Data/SkillAsset.h"
 #include "DesignerScripts/Buff.h"
 #include "DesingerTables/Buff.h"
-#include "DesingerTables/Tests/ScriptIdentity.h"
+#include "Tests/Script/DesingerTables/ScriptIdentity.h"
 
 using Battle::BuffModel;
 using Battle::ParamAt;
@@ -89,6 +89,10 @@ TEST(BuffTable, BindsTheNamedScripts) {
     check(Buff::onTickFunc(), [](const BuffModel& m) { return m.onTick; }, Counts{{"OnTickBuff", 6}, {"AddPower", 4}});
     check(Buff::onCastFunc(), [](const BuffModel& m) { return m.onCast; },
           Counts{{"OnBuffCast", 8}, {"RecordUseCard", 1}, {"MergetSkill", 1}});
+    check(Buff::onHitFunc(), [](const BuffModel& m) { return m.onHit; }, Counts{{"OnBuffHit", 16}});
+    check(Buff::beHurtFunc(), [](const BuffModel& m) { return m.onBeHurt; }, Counts{{"OnBeHurt", 19}});
+    check(Buff::onKillFunc(), [](const BuffModel& m) { return m.onKill; }, Counts{{"OnKill", 2}});
+    check(Buff::beKilledFunc(), [](const BuffModel& m) { return m.onBeKilled; }, Counts{{"OnDead", 22}});
 }
 
 TEST(BuffTable, KeepsTheKindOfEveryParameter) {
