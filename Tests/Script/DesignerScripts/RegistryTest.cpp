@@ -84,3 +84,24 @@ TEST(ScriptBindingTest, BuffModelCopiesAtMostTwoPropertyModifiers) {
     EXPECT_EQ(BuffWithOccur("", nullptr).propMod[1], ChaProperty::zero);
     EXPECT_EQ(model.stateMod, ChaControlState::stun);
 }
+
+#include "Battle/Timeline/TimelineModel.h"
+#include "DesignerScripts/Timeline.h"
+
+TEST(ScriptRegistryTest, TimelineEventsHoldAll58KeysAndNodesBindByExactName) {
+    const Registry<TimelineEvent>& events = Timeline::functions();
+    EXPECT_EQ(events.size(), 58u);
+    const Keys keys = events.Keys();
+    EXPECT_EQ(keys.front(), "CasterPlayAnim");
+    EXPECT_EQ(keys[7], "FireBullet");
+    EXPECT_EQ(keys[13], "AddBuffToCaster");
+    EXPECT_EQ(keys.back(), "MoveControl");
+    EXPECT_TRUE(events.Contains("AddbuffToEnemyHands"));
+    EXPECT_FALSE(events.Contains("AddBuffToEnemyHands"));
+
+    EXPECT_THROW(TimelineNode(0.0f, std::string(""), nullptr), MissingScriptError) << "a node has no empty name";
+    EXPECT_THROW(TimelineNode(0.0f, std::string("AddBuffToEnemyHands"), nullptr), MissingScriptError);
+    const TimelineNode node(0.5f, std::string("AddbuffToEnemyHands"), nullptr);
+    EXPECT_FLOAT_EQ(node.timeElapsed, 0.5f);
+    EXPECT_TRUE(static_cast<bool>(node.doEvent));
+}

@@ -1,0 +1,157 @@
+#include "Engine/Core/Transform.h"
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Reflection.h"
+#include "Engine/Core/World.h"
+#include "Engine/Math/Rotation.h"
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace Engine {
+
+void Transform::DeclareFields(FieldList<Transform>& fields) {
+    fields.Add("localPosition", &Transform::_localPosition)
+        .Add("localEulerAngles", &Transform::_localEulerAngles)
+        .Add("localScale", &Transform::_localScale);
+}
+
+glm::quat Transform::LocalRotation() const { return Rotation::FromEuler(_localEulerAngles); }
+
+void Transform::SetLocalRotation(const glm::quat& rotation) { _localEulerAngles = Rotation::ToEuler(rotation); }
+
+glm::mat4 Transform::LocalToWorldMatrix() const {
+    glm::mat4 local = glm::translate(glm::mat4(1.0f), _localPosition) * glm::mat4_cast(LocalRotation()) *
+                      glm::scale(glm::mat4(1.0f), _localScale);
+    return _parent ? _parent->LocalToWorldMatrix() * local : local;
+}
+
+glm::mat4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+
+glm::vec3 Transform::Position() const {
+    return _parent ? glm::vec3(_parent->LocalToWorldMatrix() * glm::vec4(_localPosition, 1.0f)) : _localPosition;
+}
+
+void Transform::SetPosition(const glm::vec3& position) {
+    _localPosition = _parent ? glm::vec3(_parent->WorldToLocalMatrix() * glm::vec4(position, 1.0f)) : position;
+}
+
+glm::quat Transform::Rotation() const {
+    return _parent ? _parent->Rotation() * LocalRotation() : LocalRotation();
+}
+
+void Transform::SetRotation(const glm::quat& rotation) {
+    SetLocalRotation(_parent ? glm::inverse(_parent->Rotation()) * rotation : rotation);
+}
+
+glm::vec3 Transform::EulerAngles() const { return Rotation::ToEuler(Rotation()); }
+
+void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(Rotation::FromEuler(degrees)); }
+
+glm::vec3 Transform::LossyScale() const { return _parent ? _parent->LossyScale() * _localScale : _localScale; }
+
+glm::vec3 Transform::TransformPoint(const glm::vec3& localPoint) const {
+    return glm::vec3(LocalToWorldMatrix() * glm::vec4(localPoint, 1.0f));
+}
+
+glm::vec3 Transform::InverseTransformPoint(const glm::vec3& worldPoint) const {
+    return glm::vec3(WorldToLocalMatrix() * glm::vec4(worldPoint, 1.0f));
+}
+
+glm::vec3 Transform::TransformDirection(const glm::vec3& localDirection) const { return Rotation() * localDirection; }
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    if (parent == _parent) return;
+    GameObject& self = GetGameObject();
+    if (self.IsDestroyed()) return;
+    if (parent && (parent->GetGameObject().IsDestroyed() || parent == this || parent->IsChildOf(*this))) {
+        Log::Error("SetParent refused for '" + self.Name() + "': the new parent is destroyed or inside it");
+        return;
+    }
+    glm::vec3 worldPosition = Position();
+    glm::quat worldRotation = Rotation();
+    glm::vec3 worldScale = LossyScale();
+    Scene* scene = parent ? parent->GetGameObject().GetScene() : self.GetScene();
+
+    DetachFromParent();
+    if (parent) {
+        _parent = parent;
+        parent->_children.push_back(this);
+        World::MoveToScene(self, scene);
+    } else {
+        World::AttachRoot(self, scene);
+    }
+    if (worldPositionStays) {
+        SetPosition(worldPosition);
+        SetRotation(worldRotation);
+        glm::vec3 parentScale = _parent ? _parent->LossyScale() : glm::vec3(1.0f);
+        _localScale = glm::vec3(parentScale.x != 0 ? worldScale.x / parentScale.x : worldScale.x,
+                                parentScale.y != 0 ? worldScale.y / parentScale.y : worldScale.y,
+                                parentScale.z != 0 ? worldScale.z / parentScale.z : worldScale.z);
+    }
+    World::RefreshActive(self);
+}
+
+void Transform::DetachFromParent() {
+    if (_parent) {
+        std::erase(_parent->_children, this);
+        _parent = nullptr;
+    } else {
+        World::DetachRoot(GetGameObject());
+    }
+}
+
+Transform& Transform::Root() {
+    Transform* node = this;
+    while (node->_parent) node = node->_parent;
+    return *node;
+}
+
+bool Transform::IsChildOf(const Transform& ancestor) const {
+    for (const Transform* node = this; node; node = node->_parent)
+        if (node == &ancestor) return true;
+    return false;
+}
+
+Transform* Transform::GetChild(int index) const {
+    if (index < 0 || index >= ChildCount()) return nullptr;
+    return _children[std::size_t(index)];
+}
+
+int Transform::GetSiblingIndex() const {
+    if (!_parent) return 0;
+    auto it = std::find(_parent->_children.begin(), _parent->_children.end(), this);
+    return int(it - _parent->_children.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+    if (!_parent) return;
+    auto& siblings = _parent->_children;
+    std::erase(siblings, this);
+    index = std::clamp(index, 0, int(siblings.size()));
+    siblings.insert(siblings.begin() + index, this);
+}
+
+void Transform::SetAsLastSibling() {
+    if (_parent) SetSiblingIndex(_parent->ChildCount());
+}
+
+Transform* Transform::Find(std::string_view path) const {
+    const Transform* node = this;
+    while (node && !path.empty()) {
+        std::size_t slash = path.find('/');
+        std::string_view name = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+        const Transform* next = nullptr;
+        for (Transform* child : node->_children)
+            if (child->GetGameObject().Name() == name) {
+                next = child;
+                break;
+            }
+        node = next;
+    }
+    return const_cast<Transform*>(node);
+}
+
+} // namespace Engine

@@ -1,0 +1,73 @@
+#pragma once
+#include "Engine/Core/Component.h"
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+template <typename T> class FieldList;
+
+// Placement of a game object: local position, Euler rotation and scale under an ordered parent.
+class Transform : public Component {
+public:
+    static void DeclareFields(FieldList<Transform>& fields);
+
+    const glm::vec3& LocalPosition() const { return _localPosition; }
+    void SetLocalPosition(const glm::vec3& position) { _localPosition = position; }
+    const glm::vec3& LocalEulerAngles() const { return _localEulerAngles; }
+    void SetLocalEulerAngles(const glm::vec3& degrees) { _localEulerAngles = degrees; }
+    const glm::vec3& LocalScale() const { return _localScale; }
+    void SetLocalScale(const glm::vec3& scale) { _localScale = scale; }
+    glm::quat LocalRotation() const;
+    void SetLocalRotation(const glm::quat& rotation);
+
+    glm::vec3 Position() const;
+    void SetPosition(const glm::vec3& position);
+    glm::quat Rotation() const;
+    void SetRotation(const glm::quat& rotation);
+    glm::vec3 EulerAngles() const;
+    void SetEulerAngles(const glm::vec3& degrees);
+    // Product of the scales up the chain (exact while rotations keep axes aligned).
+    glm::vec3 LossyScale() const;
+
+    glm::mat4 LocalToWorldMatrix() const;
+    glm::mat4 WorldToLocalMatrix() const;
+    glm::vec3 TransformPoint(const glm::vec3& localPoint) const;
+    glm::vec3 InverseTransformPoint(const glm::vec3& worldPoint) const;
+    glm::vec3 TransformDirection(const glm::vec3& localDirection) const;
+    glm::vec3 Up() const { return TransformDirection({0, 1, 0}); }
+    glm::vec3 Right() const { return TransformDirection({1, 0, 0}); }
+
+    Transform* Parent() const { return _parent; }
+    // Keeps the world placement when worldPositionStays, else keeps the local values.
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    Transform& Root();
+    bool IsChildOf(const Transform& ancestor) const;
+
+    int ChildCount() const { return int(_children.size()); }
+    Transform* GetChild(int index) const;
+    const std::vector<Transform*>& Children() const { return _children; }
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    // Direct child by name, or a descendant by slash path ("power/text"); null when absent.
+    Transform* Find(std::string_view path) const;
+
+private:
+    friend class GameObject;
+    friend class World;
+    void DetachFromParent();
+
+    glm::vec3 _localPosition{0.0f};
+    glm::vec3 _localEulerAngles{0.0f};
+    glm::vec3 _localScale{1.0f};
+    Transform* _parent = nullptr;
+    std::vector<Transform*> _children;
+};
+
+} // namespace Engine

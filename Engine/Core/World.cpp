@@ -1,0 +1,322 @@
+#include "Engine/Core/World.h"
+
+#include "Engine/Core/Log.h"
+#include "Engine/Core/TypeName.h"
+
+#include <algorithm>
+
+namespace Engine {
+namespace {
+
+struct WorldState {
+    std::vector<std::unique_ptr<GameObject>> objects;
+    std::vector<std::unique_ptr<Component>> graveyard;
+    std::vector<Component*> ordered;
+    std::vector<Ref<Component>> pendingStarts;
+    std::vector<std::unique_ptr<Scene>> scenes;
+    Scene* active = nullptr;
+    Scene* persistent = nullptr;
+    bool dirty = false;
+};
+
+WorldState& State() {
+    static WorldState state;
+    return state;
+}
+
+Scene& AddScene(std::string name, int buildIndex) {
+    auto& scenes = State().scenes;
+    scenes.push_back(std::make_unique<Scene>(std::move(name), buildIndex));
+    return *scenes.back();
+}
+
+} // namespace
+
+void World::EnsureScenes() {
+    WorldState& state = State();
+    if (state.active) return;
+    state.persistent = &AddScene("DontDestroyOnLoad", -1);
+    state.persistent->_running = true;
+    state.active = &AddScene("Untitled", -1);
+    state.active->_running = true;
+}
+
+namespace {
+
+// Runs one hook inside the error boundary; the origin string is only built when it throws.
+template <typename F> void Call(Component& component, const char* hook, F&& callback) {
+    try {
+        callback();
+    } catch (const std::exception& e) {
+        Log::Error(TypeNameOf(component) + "." + hook + " on '" + component.Name() + "': " + e.what());
+    } catch (...) {
+        Log::Error(TypeNameOf(component) + "." + hook + " on '" + component.Name() + "': unknown exception");
+    }
+}
+
+void CollectTree(GameObject& object, std::vector<GameObject*>& out) {
+    out.push_back(&object);
+    for (Transform* child : object.GetTransform().Children()) CollectTree(child->GetGameObject(), out);
+}
+
+bool ShouldRun(const Component* component) {
+    return !component->IsDestroyed() && component->IsActiveAndEnabled();
+}
+
+} // namespace
+
+// Lifecycle bookkeeping lives here because it needs the private state of both objects and components.
+class Lifecycle {
+public:
+    static void Teardown(Component& c) {
+        if (c._destroyed) return;
+        c._destroyed = true;
+        if (c._enableDispatched) {
+            c._enableDispatched = false;
+            Call(c, "OnDisable", [&] { c.OnDisable(); });
+        }
+        if (c._awoken) Call(c, "OnDestroy", [&] { c.OnDestroy(); });
+        c.MarkDestroyed();
+    }
+
+    static void Sync(Component& c) {
+        if (c._destroyed) return;
+        GameObject& object = *c._gameObject;
+        if (object.ActiveInHierarchy() && !c._awoken) {
+            c._awoken = true;
+            Call(c, "Awake", [&] { c.Awake(); });
+            if (c._destroyed) return;
+        }
+        bool wanted = object.ActiveInHierarchy() && c._enabled && !object.IsDestroyed();
+        if (wanted && !c._enableDispatched) {
+            c._enableDispatched = true;
+            Call(c, "OnEnable", [&] { c.OnEnable(); });
+            if (!c._started) State().pendingStarts.emplace_back(&c);
+        } else if (!wanted && c._enableDispatched) {
+            c._enableDispatched = false;
+            Call(c, "OnDisable", [&] { c.OnDisable(); });
+        }
+    }
+
+    static void Start(Component& c) {
+        if (c._started || !ShouldRun(&c)) return;
+        c._started = true;
+        Call(c, "Start", [&] { c.Start(); });
+    }
+
+    static void ComputeActive(GameObject& object, bool parentActive, std::vector<GameObject*>& changed) {
+        bool active = !object._destroyed && object._activeSelf && parentActive;
+        if (active != object._activeInHierarchy) {
+            object._activeInHierarchy = active;
+            changed.push_back(&object);
+        }
+        for (Transform* child : object.GetTransform().Children()) ComputeActive(child->GetGameObject(), active, changed);
+    }
+
+    static bool Started(const Component& c) { return c._started; }
+    static void FixedUpdate(Component& c) { Call(c, "FixedUpdate", [&] { c.FixedUpdate(); }); }
+    static void Update(Component& c) { Call(c, "Update", [&] { c.Update(); }); }
+    static void LateUpdate(Component& c) { Call(c, "LateUpdate", [&] { c.LateUpdate(); }); }
+};
+
+namespace {
+
+template <typename Hook> void Step(Hook&& hook) {
+    auto& ordered = State().ordered;
+    std::size_t count = ordered.size();  // components added during the pass wait for the next one
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* component = ordered[i];
+        if (ShouldRun(component) && Lifecycle::Started(*component)) hook(*component);
+    }
+}
+
+} // namespace
+
+void World::Reset() {
+    WorldState& state = State();
+    EnsureScenes();
+    std::vector<GameObject*> all;
+    for (auto& object : state.objects) all.push_back(object.get());
+    for (GameObject* object : all)
+        if (!object->IsDestroyed() && !object->GetTransform().Parent()) Destroy(*object);
+    for (auto& scene : state.scenes) scene->_unloaded = true;
+    state.dirty = true;
+    FlushDestroyed();
+    state.scenes.clear();
+    state.pendingStarts.clear();
+    state.active = nullptr;
+    state.persistent = nullptr;
+    EnsureScenes();
+}
+
+Scene& World::ActiveScene() {
+    EnsureScenes();
+    return *State().active;
+}
+
+void World::SetActiveScene(Scene& scene) {
+    EnsureScenes();
+    State().active = &scene;
+}
+
+Scene& World::PersistentScene() {
+    EnsureScenes();
+    return *State().persistent;
+}
+
+Scene& World::CreateScene(std::string name, int buildIndex) {
+    EnsureScenes();
+    return AddScene(std::move(name), buildIndex);
+}
+
+void World::RunScene(Scene& scene) {
+    scene._running = true;
+    std::vector<GameObject*> roots = scene._roots;
+    for (GameObject* root : roots)
+        if (!root->IsDestroyed()) RefreshActive(*root);
+}
+
+void World::UnloadScene(Scene& scene) {
+    if (&scene == State().persistent || scene._unloaded) return;
+    std::vector<GameObject*> roots = scene._roots;
+    for (GameObject* root : roots) Destroy(*root);
+    scene._running = false;
+    scene._unloaded = true;
+    State().dirty = true;
+}
+
+std::vector<Scene*> World::LoadedScenes() {
+    EnsureScenes();
+    std::vector<Scene*> loaded;
+    for (auto& scene : State().scenes)
+        if (!scene->_unloaded) loaded.push_back(scene.get());
+    return loaded;
+}
+
+void World::RunPendingStarts() {
+    std::vector<Ref<Component>> pending;
+    pending.swap(State().pendingStarts);
+    for (Ref<Component>& ref : pending)
+        if (Component* component = ref.Get()) Lifecycle::Start(*component);
+}
+
+void World::RunFixedUpdate() { Step([](Component& c) { Lifecycle::FixedUpdate(c); }); }
+void World::RunUpdate() { Step([](Component& c) { Lifecycle::Update(c); }); }
+void World::RunLateUpdate() { Step([](Component& c) { Lifecycle::LateUpdate(c); }); }
+
+void World::FlushDestroyed() {
+    WorldState& state = State();
+    if (!state.dirty) return;
+    state.dirty = false;
+    std::erase_if(state.ordered, [](Component* c) { return c->IsDestroyed(); });
+    std::erase_if(state.pendingStarts, [](const Ref<Component>& ref) { return !ref; });
+    state.graveyard.clear();
+    std::erase_if(state.objects, [](const std::unique_ptr<GameObject>& o) { return o->IsDestroyed(); });
+    std::erase_if(state.scenes, [&](const std::unique_ptr<Scene>& s) {
+        return s->_unloaded && s.get() != state.active && s.get() != state.persistent;
+    });
+}
+
+void World::Destroy(GameObject& object) {
+    if (object._destroyed) return;
+    std::vector<GameObject*> tree;
+    CollectTree(object, tree);
+    for (GameObject* node : tree) node->_destroyed = true;
+    for (auto it = tree.rbegin(); it != tree.rend(); ++it)
+        for (std::size_t i = 0; i < (*it)->_components.size(); ++i) Lifecycle::Teardown(*(*it)->_components[i]);
+    object._transform->DetachFromParent();
+    for (GameObject* node : tree) {
+        node->_activeInHierarchy = false;
+        node->MarkDestroyed();
+    }
+    State().dirty = true;
+}
+
+void World::Destroy(Component& component) {
+    if (component.IsDestroyed()) return;
+    if (dynamic_cast<Transform*>(&component)) {
+        Log::Error("A Transform cannot be destroyed on its own; destroy the object '" + component.Name() + "'");
+        return;
+    }
+    Lifecycle::Teardown(component);
+    auto& owned = component._gameObject->_components;
+    auto it = std::find_if(owned.begin(), owned.end(), [&](const auto& c) { return c.get() == &component; });
+    if (it != owned.end()) {
+        State().graveyard.push_back(std::move(*it));
+        owned.erase(it);
+    }
+    State().dirty = true;
+}
+
+void World::DontDestroyOnLoad(GameObject& object) {
+    if (object.IsDestroyed()) return;
+    GameObject& root = object.GetTransform().Root().GetGameObject();
+    Scene& persistent = PersistentScene();
+    if (root._scene == &persistent) return;
+    DetachRoot(root);
+    AttachRoot(root, &persistent);
+    RefreshActive(root);
+}
+
+int World::ObjectCount() {
+    return int(std::count_if(State().objects.begin(), State().objects.end(),
+                             [](const auto& o) { return !o->IsDestroyed(); }));
+}
+
+int World::ComponentCount() {
+    return int(std::count_if(State().ordered.begin(), State().ordered.end(),
+                             [](Component* c) { return !c->IsDestroyed(); }));
+}
+
+GameObject& World::NewObject(std::string name, std::unique_ptr<Transform> transform, Scene* scene) {
+    EnsureScenes();
+    auto& objects = State().objects;
+    objects.push_back(std::unique_ptr<GameObject>(new GameObject(std::move(name), std::move(transform))));
+    GameObject& object = *objects.back();
+    Register(*object._transform);
+    AttachRoot(object, scene);
+    return object;
+}
+
+void World::Register(Component& component) { State().ordered.push_back(&component); }
+
+void World::RefreshActive(GameObject& object) {
+    if (object.IsDestroyed()) return;
+    Transform* parent = object.GetTransform().Parent();
+    bool parentActive = parent ? parent->GetGameObject().ActiveInHierarchy() : (object._scene && object._scene->_running);
+    std::vector<GameObject*> changed;
+    Lifecycle::ComputeActive(object, parentActive, changed);
+    std::vector<Ref<GameObject>> refs(changed.begin(), changed.end());
+    for (Ref<GameObject>& ref : refs) {
+        GameObject* node = ref.Get();
+        if (!node) continue;
+        for (std::size_t i = 0; i < node->_components.size(); ++i) Lifecycle::Sync(*node->_components[i]);
+    }
+}
+
+void World::SyncComponent(Component& component) { Lifecycle::Sync(component); }
+
+void World::AttachRoot(GameObject& object, Scene* scene) {
+    MoveToScene(object, scene);
+    if (scene) scene->_roots.push_back(&object);
+}
+
+void World::MoveToScene(GameObject& object, Scene* scene) {
+    object._scene = scene;
+    for (Transform* child : object.GetTransform().Children()) MoveToScene(child->GetGameObject(), scene);
+}
+
+void World::DetachRoot(GameObject& object) {
+    if (object._scene) std::erase(object._scene->_roots, &object);
+}
+
+void Destroy(Object* object) {
+    if (!object || !object->IsAlive()) return;
+    if (auto* gameObject = dynamic_cast<GameObject*>(object)) World::Destroy(*gameObject);
+    else if (auto* component = dynamic_cast<Component*>(object)) World::Destroy(*component);
+    else Log::Warning("Destroy: " + TypeNameOf(*object) + " is not a scene object; ignored");
+}
+
+void DontDestroyOnLoad(GameObject& object) { World::DontDestroyOnLoad(object); }
+
+} // namespace Engine

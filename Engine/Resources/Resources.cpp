@@ -1,0 +1,259 @@
+#include "Engine/Resources/Resources.h"
+
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Reflection.h"
+#include "Engine/Core/World.h"
+#include "Engine/Resources/Asset.h"
+#include "Engine/Resources/TemplateLoader.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <unordered_map>
+
+namespace fs = std::filesystem;
+
+namespace Engine {
+namespace {
+
+struct ResourceState {
+#ifdef CARDGAME_RESOURCES
+    std::string root = CARDGAME_RESOURCES;
+#else
+    std::string root = "Resources";
+#endif
+    // Keyed by the resolved file; a null entry remembers a failed load so it is reported once.
+    std::unordered_map<std::string, std::unique_ptr<Object>> assets;
+    std::unordered_map<std::string, Ref<GameObject>> templates;
+    std::unordered_map<const GameObject*, std::string> templatePaths;
+    std::map<std::string, Resources::Loader> loaders;
+};
+
+ResourceState& State() {
+    static ResourceState state;
+    return state;
+}
+
+std::string Lower(std::string_view text) {
+    std::string lowered(text);
+    std::transform(lowered.begin(), lowered.end(), lowered.begin(),
+                   [](unsigned char c) { return char(c < 0x80 ? std::tolower(c) : c); });
+    return lowered;
+}
+
+std::vector<std::string_view> Split(std::string_view path) {
+    std::vector<std::string_view> parts;
+    while (!path.empty()) {
+        std::size_t slash = path.find('/');
+        std::string_view part = path.substr(0, slash);
+        if (!part.empty()) parts.push_back(part);
+        if (slash == std::string_view::npos) break;
+        path.remove_prefix(slash + 1);
+    }
+    return parts;
+}
+
+// The directory for folder parts, matched case-insensitively (an exact match wins).
+bool ResolveFolder(const std::vector<std::string_view>& parts, std::size_t count, fs::path& folder) {
+    folder = State().root;
+    std::error_code error;
+    for (std::size_t i = 0; i < count; ++i) {
+        fs::path exact = folder / std::string(parts[i]);
+        if (fs::is_directory(exact, error)) {
+            folder = exact;
+            continue;
+        }
+        bool found = false;
+        std::string wanted = Lower(parts[i]);
+        for (const auto& entry : fs::directory_iterator(folder, error)) {
+            if (entry.is_directory(error) && Lower(entry.path().filename().string()) == wanted) {
+                folder = entry.path();
+                found = true;
+                break;
+            }
+        }
+        if (!found) return false;
+    }
+    return true;
+}
+
+// Files in folder whose name without extension matches name case-insensitively, in name order.
+std::vector<fs::path> Candidates(std::string_view path) {
+    std::vector<std::string_view> parts = Split(path);
+    std::vector<fs::path> found;
+    fs::path folder;
+    if (parts.empty() || !ResolveFolder(parts, parts.size() - 1, folder)) return found;
+    std::string wanted = Lower(parts.back());
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error))
+        if (entry.is_regular_file(error) && Lower(entry.path().stem().string()) == wanted) found.push_back(entry.path());
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+std::string Extension(const fs::path& file) {
+    std::string extension = Lower(file.extension().string());
+    return extension.empty() ? extension : extension.substr(1);
+}
+
+bool ReadJson(const fs::path& file, std::string_view path, Json& json) {
+    std::ifstream stream(file, std::ios::binary);
+    std::stringstream text;
+    text << stream.rdbuf();
+    if (!stream) {
+        Log::Error("Resources: cannot read \"" + std::string(path) + "\" (" + file.string() + ")");
+        return false;
+    }
+    json = Json::parse(text.str(), nullptr, false);
+    if (json.is_discarded()) {
+        Log::Error("Resources: \"" + std::string(path) + "\" is not valid JSON (" + file.string() + ")");
+        return false;
+    }
+    return true;
+}
+
+bool IsTemplateJson(const Json& json) {
+    return json.is_object() && !json.contains("type") &&
+           (json.contains("components") || json.contains("children") || json.contains("transform") ||
+            json.contains("template") || json.contains("name"));
+}
+
+void ReportErrors(std::string_view path, const LoadContext& context) {
+    std::string message = "Resources: \"" + std::string(path) + "\" failed to load:";
+    for (const std::string& error : context.errors) message += "\n  " + error;
+    Log::Error(message);
+}
+
+std::unique_ptr<Object> LoadJsonAsset(const Json& json, std::string_view path, const fs::path& file) {
+    LoadContext context;
+    const Json& type = json.contains("type") ? json["type"] : Json();
+    const TypeInfo* info = type.is_string() ? TypeRegistry::Find(type.get<std::string>()) : nullptr;
+    if (!info || info->isComponent || !info->create) {
+        context.Fail("type", type.is_string() ? "unknown asset type \"" + type.get<std::string>() + "\""
+                                              : std::string("expected a registered asset type name"));
+        ReportErrors(path, context);
+        return nullptr;
+    }
+    std::unique_ptr<Object> object = info->create();
+    // Cached before its fields load, so assets that refer to each other resolve to the same object.
+    Object* raw = object.get();
+    State().assets[file.string()] = std::move(object);
+    if (auto fields = json.find("fields"); fields != json.end()) Serialization::FromJson(*raw, *fields, context, "fields.");
+    std::unique_ptr<Object> result = std::move(State().assets[file.string()]);
+    if (!context.Ok()) {
+        ReportErrors(path, context);
+        return nullptr;
+    }
+    return result;
+}
+
+} // namespace
+
+class ResourceAccess {
+public:
+    static void Name(Asset& asset, std::string name, std::string path) {
+        asset._name = std::move(name);
+        asset._resourcePath = std::move(path);
+    }
+};
+
+void Resources::SetRoot(std::string folder) {
+    UnloadAll();
+    State().root = std::move(folder);
+}
+
+const std::string& Resources::Root() { return State().root; }
+
+std::string Resources::Resolve(std::string_view path, std::string_view wantedExtension) {
+    for (const fs::path& file : Candidates(path))
+        if (wantedExtension.empty() || Extension(file) == Lower(wantedExtension)) return file.string();
+    return {};
+}
+
+Object* Resources::LoadUntyped(std::string_view path, const std::function<bool(const Object*)>& accepts) {
+    ResourceState& state = State();
+    for (const fs::path& file : Candidates(path)) {
+        std::string key = file.string();
+        auto cached = state.assets.find(key);
+        if (cached == state.assets.end()) {
+            std::unique_ptr<Object> loaded;
+            std::string extension = Extension(file);
+            if (extension == "json") {
+                Json json;
+                if (ReadJson(file, path, json) && !IsTemplateJson(json)) loaded = LoadJsonAsset(json, path, file);
+                else if (json.is_object() && IsTemplateJson(json)) continue;
+            } else if (auto loader = state.loaders.find(extension); loader != state.loaders.end()) {
+                loaded = loader->second(key);
+                if (!loaded) Log::Error("Resources: \"" + std::string(path) + "\" could not be loaded (" + key + ")");
+            } else {
+                continue;
+            }
+            if (auto* asset = dynamic_cast<Asset*>(loaded.get()))
+                ResourceAccess::Name(*asset, file.stem().string(), std::string(path));
+            cached = state.assets.insert_or_assign(key, std::move(loaded)).first;
+        }
+        Object* object = cached->second.get();
+        if (object && (!accepts || accepts(object))) return object;
+    }
+    return nullptr;
+}
+
+GameObject* Resources::LoadTemplate(std::string_view path) {
+    ResourceState& state = State();
+    std::string file = Resolve(path, "json");
+    if (file.empty()) {
+        Log::Warning("Resources: no template at \"" + std::string(path) + "\"");
+        return nullptr;
+    }
+    if (auto cached = state.templates.find(file); cached != state.templates.end()) return cached->second.Get();
+    state.templates[file] = Ref<GameObject>();  // a template that nests itself finds nothing
+    Json json;
+    GameObject* root = nullptr;
+    if (ReadJson(file, path, json)) {
+        LoadContext context;
+        if (!IsTemplateJson(json)) context.Fail("(root)", "a template object (name, transform, components, children)");
+        else root = TemplateLoader::BuildTemplate(json, context);
+        if (!context.Ok()) ReportErrors(path, context);
+    }
+    state.templates[file] = Ref<GameObject>(root);
+    if (root) state.templatePaths[root] = std::string(path);
+    return root;
+}
+
+std::vector<std::string> Resources::ListFolder(std::string_view folder) {
+    std::vector<std::string_view> parts = Split(folder);
+    fs::path directory;
+    std::vector<std::string> names;
+    if (!ResolveFolder(parts, parts.size(), directory)) return names;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(directory, error))
+        if (entry.is_regular_file(error)) names.push_back(entry.path().stem().string());
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    std::string prefix;
+    for (std::string_view part : parts) prefix += std::string(part) + "/";
+    for (std::string& name : names) name = prefix + name;
+    return names;
+}
+
+std::string Resources::PathOfTemplate(const GameObject& root) {
+    auto it = State().templatePaths.find(&root);
+    return it == State().templatePaths.end() ? std::string() : it->second;
+}
+
+void Resources::RegisterLoader(std::string extension, Loader loader) {
+    State().loaders[Lower(extension)] = std::move(loader);
+}
+
+void Resources::UnloadAll() {
+    ResourceState& state = State();
+    for (auto& [file, ref] : state.templates)
+        if (GameObject* root = ref.Get()) World::Destroy(*root);
+    state.templates.clear();
+    state.templatePaths.clear();
+    state.assets.clear();
+}
+
+} // namespace Engine

@@ -1,0 +1,57 @@
+#pragma once
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Object.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <vector>
+
+namespace Engine {
+
+// Registry of everything under the resource folder: data assets, templates and other file kinds,
+// addressed by folder + name without extension, case-insensitively, each loaded once.
+class Resources {
+public:
+    static void SetRoot(std::string folder);
+    static const std::string& Root();
+
+    // The shared object at path, or absent when there is none of that type (logged when malformed).
+    template <typename T> static Ref<T> Load(std::string_view path) {
+        if constexpr (std::is_same_v<T, GameObject>) return Ref<GameObject>(LoadTemplate(path));
+        else if constexpr (std::is_base_of_v<Component, T>) {
+            GameObject* root = LoadTemplate(path);
+            return root ? root->GetComponent<T>() : Ref<T>();
+        } else {
+            auto accepts = [](const Object* o) { return dynamic_cast<const T*>(o) != nullptr; };
+            return Ref<T>(dynamic_cast<T*>(LoadUntyped(path, accepts)));
+        }
+    }
+    // Every object of type T directly in folder, in name order.
+    template <typename T> static std::vector<Ref<T>> LoadAll(std::string_view folder) {
+        std::vector<Ref<T>> found;
+        for (const std::string& path : ListFolder(folder))
+            if (auto loaded = Load<T>(path)) found.push_back(loaded);
+        return found;
+    }
+
+    // The first object at path that accepts takes (several files may share a name).
+    static Object* LoadUntyped(std::string_view path, const std::function<bool(const Object*)>& accepts);
+    static GameObject* LoadTemplate(std::string_view path);
+    // Resource paths (folder + name) of the files directly in folder, in name order.
+    static std::vector<std::string> ListFolder(std::string_view folder);
+    // The file a resource path names (any extension), or empty; wanted picks among same-named files.
+    static std::string Resolve(std::string_view path, std::string_view wantedExtension = {});
+    static std::string PathOfTemplate(const GameObject& root);
+
+    // Loader for a non-JSON file kind ("png", "wav"): makes the object from the file's full path.
+    using Loader = std::function<std::unique_ptr<Object>(const std::string& file)>;
+    static void RegisterLoader(std::string extension, Loader loader);
+
+    // Forgets every cached object (tests); templates are destroyed, handles become absent.
+    static void UnloadAll();
+};
+
+} // namespace Engine

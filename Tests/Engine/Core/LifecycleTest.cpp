@@ -1,0 +1,170 @@
+#include "WorldFixture.h"
+
+#include "Engine/Core/Reflection.h"
+
+#include <stdexcept>
+
+using namespace Engine;
+using EngineTest::Recorder;
+
+namespace {
+
+class LifecycleTest : public EngineTest::WorldTest {
+protected:
+    void SetUp() override {
+        WorldTest::SetUp();
+        Recorder::Journal().clear();
+    }
+    std::vector<std::string> TakeJournal() { return std::exchange(Recorder::Journal(), {}); }
+    // The engine's frame phases without time: starts, one fixed step, update, late update, cleanup.
+    void Frame() {
+        World::RunPendingStarts();
+        World::RunFixedUpdate();
+        World::RunPendingStarts();
+        World::RunUpdate();
+        World::RunLateUpdate();
+        World::FlushDestroyed();
+    }
+};
+
+using Journal = std::vector<std::string>;
+
+TEST_F(LifecycleTest, AwakeAndEnableBeforeAddReturnsStartBeforeFirstSteps) {
+    Ref<GameObject> object = GameObject::Create("a");
+    object->AddComponent<Recorder>();
+    EXPECT_EQ(TakeJournal(), (Journal{"r.Awake", "r.OnEnable"}));
+    Frame();
+    Frame();
+    EXPECT_EQ(TakeJournal(), (Journal{"r.Start", "r.FixedUpdate", "r.Update", "r.LateUpdate", "r.FixedUpdate",
+                                      "r.Update", "r.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsBeforeItsFirstUpdateNextFrame) {
+    struct Spawner : Component {
+        bool done = false;
+        void Update() override {
+            if (done) return;
+            done = true;
+            GetGameObject().AddComponent<Recorder>()->tag = "late";
+        }
+    };
+    Ref<GameObject> object = GameObject::Create("a");
+    object->AddComponent<Spawner>();
+    Frame();
+    EXPECT_EQ(TakeJournal(), (Journal{"r.Awake", "r.OnEnable"}));  // tag is set after Awake returns
+    Frame();
+    EXPECT_EQ(TakeJournal(), (Journal{"late.Start", "late.FixedUpdate", "late.Update", "late.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, DeactivatingDisablesTheSubtreeAndInactiveObjectsWaitForAwake) {
+    Ref<GameObject> parent = GameObject::Create("parent");
+    Ref<GameObject> child = GameObject::Create("child", &parent->GetTransform());
+    child->AddComponent<Recorder>()->tag = "child";
+    Frame();
+    TakeJournal();
+
+    parent->SetActive(false);
+    EXPECT_EQ(TakeJournal(), (Journal{"child.OnDisable"}));
+    EXPECT_FALSE(child->ActiveInHierarchy());
+    EXPECT_TRUE(child->ActiveSelf());
+    Frame();
+    EXPECT_TRUE(TakeJournal().empty()) << "an inactive object is not stepped";
+
+    // A component added to an inactive object waits for its first activation to wake.
+    auto late = child->AddComponent<Recorder>();
+    late->tag = "late";
+    EXPECT_TRUE(TakeJournal().empty());
+    parent->SetActive(true);
+    EXPECT_EQ(TakeJournal(), (Journal{"child.OnEnable", "late.Awake", "late.OnEnable"}));
+    Frame();
+    EXPECT_EQ(TakeJournal(), (Journal{"late.Start", "child.FixedUpdate", "late.FixedUpdate", "child.Update",
+                                      "late.Update", "child.LateUpdate", "late.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, DisabledComponentIsAwakeButNotEnabledOrStepped) {
+    Ref<GameObject> object = GameObject::Create("a");
+    auto recorder = object->AddComponent<Recorder>();
+    recorder->SetEnabled(false);
+    Frame();
+    EXPECT_EQ(TakeJournal(), (Journal{"r.Awake", "r.OnEnable", "r.OnDisable"}));
+    recorder->SetEnabled(true);
+    Frame();
+    EXPECT_EQ(TakeJournal(), (Journal{"r.OnEnable", "r.Start", "r.FixedUpdate", "r.Update", "r.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, DestroyMarksAtOnceFreesAtEndOfFrameAndIsHarmlessTwice) {
+    Ref<GameObject> parent = GameObject::Create("parent");
+    Ref<GameObject> child = GameObject::Create("child", &parent->GetTransform());
+    Ref<Recorder> recorder = child->AddComponent<Recorder>();
+    std::shared_ptr<ObjectLife> life = child->Life();
+    Frame();
+    TakeJournal();
+
+    Destroy(parent);
+    EXPECT_EQ(TakeJournal(), (Journal{"r.OnDisable", "r.OnDestroy"}));
+    EXPECT_FALSE(parent);
+    EXPECT_FALSE(child);
+    EXPECT_FALSE(recorder);
+    EXPECT_EQ(parent, Ref<GameObject>()) << "absent handles compare equal";
+    EXPECT_FALSE(GameObject::Find("child"));
+    EXPECT_NE(life->object, nullptr) << "memory stays until the end of the frame";
+
+    Destroy(parent);
+    Destroy(child);
+    Destroy(recorder);
+    EXPECT_TRUE(TakeJournal().empty());
+    World::FlushDestroyed();
+    EXPECT_EQ(life->object, nullptr);
+    EXPECT_EQ(World::ObjectCount(), 0);
+}
+
+TEST_F(LifecycleTest, DestroyingAComponentLeavesItsObject) {
+    Ref<GameObject> object = GameObject::Create("a");
+    Ref<Recorder> recorder = object->AddComponent<Recorder>();
+    Destroy(recorder);
+    EXPECT_FALSE(recorder);
+    EXPECT_FALSE(object->GetComponent<Recorder>());
+    World::FlushDestroyed();
+    EXPECT_TRUE(object);
+    EXPECT_EQ(object->Components().size(), 1u);
+
+    LogCapture log;
+    Destroy(Ref<Transform>(&object->GetTransform()));
+    EXPECT_TRUE(object) << "a transform goes only with its object";
+    EXPECT_EQ(log.Errors(), 1);
+}
+
+TEST_F(LifecycleTest, ThrowingHookEndsOnlyThatCallbackAndNamesItsOrigin) {
+    struct Faulty : Component {
+        void Update() override { throw std::runtime_error("broken rule"); }
+    };
+    Ref<GameObject> first = GameObject::Create("first");
+    first->AddComponent<Faulty>();
+    Ref<GameObject> second = GameObject::Create("second");
+    second->AddComponent<Recorder>();
+    LogCapture log;
+    Frame();
+    EXPECT_TRUE(log.Contains("Update on 'first': broken rule", LogLevel::Error));
+    EXPECT_EQ(TakeJournal(), (Journal{"r.Awake", "r.OnEnable", "r.Start", "r.FixedUpdate", "r.Update", "r.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, PersistentRootSurvivesUnloadOfTheActiveScene) {
+    Ref<GameObject> kept = GameObject::Create("kept");
+    Ref<GameObject> child = GameObject::Create("child", &kept->GetTransform());
+    Ref<GameObject> dropped = GameObject::Create("dropped");
+    DontDestroyOnLoad(*child);  // moves its root with it
+
+    Scene& next = World::CreateScene("next", 1);
+    World::SetActiveScene(next);
+    World::RunScene(next);
+    World::UnloadScene(*dropped->GetScene());
+    World::FlushDestroyed();
+    EXPECT_FALSE(dropped);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->GetScene(), &World::PersistentScene());
+    EXPECT_EQ(child->GetScene(), &World::PersistentScene());
+    EXPECT_TRUE(child->ActiveInHierarchy());
+    EXPECT_EQ(GameObject::Find("child"), child);
+}
+
+} // namespace
