@@ -11,7 +11,7 @@
 
 namespace DesingerTables::RowValues {
 
-Battle::ParamMapRef Dict(std::initializer_list<std::pair<const std::string, std::any>> entries) {
+Battle::ParamMapRef BuffParams(std::initializer_list<std::pair<const std::string, std::any>> entries) {
     return std::make_shared<Battle::ParamMap>(entries);
 }
 

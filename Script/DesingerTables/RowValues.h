@@ -33,7 +33,11 @@ inline std::any DamageOf(std::int32_t physics, std::int32_t magic, std::int32_t 
 inline Battle::Params Args(std::initializer_list<std::any> values = {}) {
     return Battle::MakeParams(Battle::ObjectArray(values));
 }
-Battle::ParamMapRef Dict(std::initializer_list<std::pair<const std::string, std::any>> entries);
+// A skill-number map handed to an event, and a buff's own parameters (shared by its requests).
+inline Battle::ParamMap Dict(std::initializer_list<std::pair<const std::string, std::any>> entries) {
+    return Battle::ParamMap(entries);
+}
+Battle::ParamMapRef BuffParams(std::initializer_list<std::pair<const std::string, std::any>> entries);
 
 // A ChaResource change (hp, power, stamina).
 std::any Resource(std::int32_t hp, std::int32_t power, std::int32_t stamina);

@@ -21,7 +21,7 @@ TimelineModel 半月斩() {
     return Row("半月斩", 0.42f, {
         Node(0.0f, "SetCasterControlState", Args({Bool(true), Bool(true), Bool(false)})),
         Node(0.0f, "PopupSkillNameOnCharacter", Args()),
-        Node(0.0f, "AddBuffToCaster", Args({BuffRequest("击中增加能量", 2.0f, false, false, Dict({{"Count", Int(0)}}))})),
+        Node(0.0f, "AddBuffToCaster", Args({BuffRequest("击中增加能量", 2.0f, false, false, BuffParams({{"Count", Int(0)}}))})),
         Node(0.0f, "CasterPlayAnim", Args({Str("Fire"), Bool(false)})),
         Node(0.0f, "PlayAudio", Args({Str("技能/攻击动作配音")})),
         Node(0.15f, "PlayAudio", Args({Str("技能配音/居合斩-聚气")})),
@@ -64,7 +64,7 @@ TimelineModel 手里剑() {
         Node(0.0f, "SetCasterControlState", Args({Bool(true), Bool(true), Bool(false)})),
         Node(0.0f, "PopupSkillNameOnCharacter", Args()),
         Node(0.0f, "PlayAudio", Args({Str("技能/攻击动作配音")})),
-        Node(0.0f, "AddBuffToAllys", Args({BuffRequest("消耗减半", 3.0f, true, false, Dict({{"skill", Str("手里剑")}}))})),
+        Node(0.0f, "AddBuffToAllys", Args({BuffRequest("消耗减半", 3.0f, true, false, BuffParams({{"skill", Str("手里剑")}}))})),
         Node(0.0f, "CasterPlayAnim", Args({Str("Fire"), Bool(false)})),
         Node(0.33f, "AddBuffToEnemys", Args({BuffRequest("瞄准", 1.0f, true, false)})),
         Node(0.417f, "FireBullet", Args({BulletRequest("手里剑", Point(0.0f, 0.0f, 0.0f), 16.0f, 20.0f, 2.0f, "FollowingTarget", "GetRandomEnemy", false), Str("Bullet")})),

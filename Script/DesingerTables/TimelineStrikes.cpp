@@ -77,7 +77,7 @@ TimelineModel 鬼斩() {
         Node(1.016f, "CasterForceMoveToBody", Args({Float(0.15f)})),
         Node(1.166f, "PlayAudio", Args({Str("技能配音/鬼斩")})),
         Node(1.166f, "PlaySightEffectOnCaster", Args({Str("Attack"), Str("Effect/技能/s_鬼斩"), Str(""), Bool(false)})),
-        Node(1.1f, "AddBuffToCaster", Args({BuffRequest("血量额外伤害", 1.0f, true, false, Dict({{"HpRatio", Float(0.5f)}, {"Skilling", Str("鬼斩")}, {"Skill", Str("鬼斩")}, {"SkillLevel", Int(4)}, {"Count", Int(0)}}))})),
+        Node(1.1f, "AddBuffToCaster", Args({BuffRequest("血量额外伤害", 1.0f, true, false, BuffParams({{"HpRatio", Float(0.5f)}, {"Skilling", Str("鬼斩")}, {"Skill", Str("鬼斩")}, {"SkillLevel", Int(4)}, {"Count", Int(0)}}))})),
         Node(1.266f, "AttackGroupCount", Args({Effect("Effect/击中/s_龙爪_hit2", "技能配音/鬼斩-hit")})),
         Node(1.59f, "CasterForceMoveToOrigin", Args({Float(0.3f)})),
         Node(1.89f, "SetCasterControlState", Args({Bool(true), Bool(true), Bool(true)}))
@@ -90,7 +90,7 @@ TimelineModel 拔刀斩() {
         Node(0.0f, "PopupSkillNameOnCharacter", Args()),
         Node(0.0f, "PlayAudio", Args({Str("技能/攻击动作配音")})),
         Node(0.0f, "AddBuffToCaster", Args({BuffRequest("Buff027", 1.0f, false, false)})),
-        Node(0.0f, "AddBuffToCaster", Args({BuffRequest("破盾", 2.0f, true, false, Dict({{"Skilling", Str("拔刀斩")}, {"Skill", Str("拔刀斩")}, {"SkillLevel", Int(4)}, {"Count", Int(0)}}))})),
+        Node(0.0f, "AddBuffToCaster", Args({BuffRequest("破盾", 2.0f, true, false, BuffParams({{"Skilling", Str("拔刀斩")}, {"Skill", Str("拔刀斩")}, {"SkillLevel", Int(4)}, {"Count", Int(0)}}))})),
         Node(0.0f, "CasterPlayAnim", Args({Str("Attack2"), Bool(false)})),
         Node(0.333f, "PlaySightEffectOnCaster", Args({Str("Attack"), Str("Effect/攻击动作")})),
         Node(0.333f, "CasterForceMoveToBody", Args({Float(0.05f), Bool(true)})),
@@ -111,7 +111,7 @@ TimelineModel 佯攻() {
         Node(0.0f, "PlayAudio", Args({Str("技能/攻击动作配音")})),
         Node(0.333f, "PlaySightEffectOnCaster", Args({Str("Attack"), Str("Effect/攻击动作")})),
         Node(0.333f, "CasterForceMoveToTarget", Args({Float(0.05f)})),
-        Node(0.333f, "AddBuffToEnemy", Args({BuffRequest("佯攻", 0.5f, true, false, Dict({{"Skill", Str("劈砍")}, {"Count", Int(0)}}))})),
+        Node(0.333f, "AddBuffToEnemy", Args({BuffRequest("佯攻", 0.5f, true, false, BuffParams({{"Skill", Str("劈砍")}, {"Count", Int(0)}}))})),
         Node(0.383f, "AttackOne", Args({Effect("Effect/击中/l_击中1", "physics_hit")})),
         Node(0.4f, "CasterForceMoveToOrigin", Args({Float(0.05f)})),
         Node(0.45f, "SetCasterControlState", Args({Bool(true), Bool(true), Bool(true)}))

@@ -133,7 +133,7 @@ TimelineModel 补气散() {
         Node(0.0f, "PopupSkillNameOnCharacter", Args()),
         Node(0.0f, "PlayAudio", Args({Str("技能/攻击动作配音")})),
         Node(0.0f, "CasterPlayAnim", Args({Str("药剂"), Bool(false)})),
-        Node(0.5f, "AddBuffToAllys", Args({BuffRequest("补气散", 1.0f, true, true, Dict({{"Skill", Str("补气散")}, {"Idx1", Int(0)}, {"Idx2", Int(1)}, {"Idx3", Int(2)}}))})),
+        Node(0.5f, "AddBuffToAllys", Args({BuffRequest("补气散", 1.0f, true, true, BuffParams({{"Skill", Str("补气散")}, {"Idx1", Int(0)}, {"Idx2", Int(1)}, {"Idx3", Int(2)}}))})),
         Node(0.5f, "SetCasterControlState", Args({Bool(true), Bool(true), Bool(true)}))
     });
 }

@@ -135,10 +135,10 @@ TEST(TimelineTable, BuffRequestsCarryTheirRowAndNumbers) {
     const auto& renyi = NodeOf("仁义", 4).eveParams();
     EXPECT_TRUE(IsEvent(NodeOf("仁义", 4), "AddBuffToAll"));
     EXPECT_TRUE(ParamAt<Battle::AddBuffInfo>(renyi, 0).permanent);
-    const auto& numbers = *ParamAt<Battle::ParamMapRef>(renyi, 1);
+    const auto& numbers = ParamAt<Battle::ParamMap>(renyi, 1);
     EXPECT_EQ(*Battle::MapValue<std::int32_t>(numbers, "addStack"), 0);
     EXPECT_EQ(*Battle::MapValue<std::int32_t>(numbers, "addStack1"), 1);
-    EXPECT_EQ(*Battle::MapValue<std::int32_t>(*ParamAt<Battle::ParamMapRef>(NodeOf("识破", 6).eveParams(), 1),
+    EXPECT_EQ(*Battle::MapValue<std::int32_t>(ParamAt<Battle::ParamMap>(NodeOf("识破", 6).eveParams(), 1),
                                               "duration"),
               0);
     // 格挡 passes two integers that nothing reads.
