@@ -1,5 +1,8 @@
 #pragma once
 #include "Engine/Core/Object.h"
+#include "Engine/Core/Scheduler.h"
+
+#include <functional>
 
 #include <string>
 #include <vector>
@@ -29,6 +32,14 @@ public:
     template <typename T> Ref<T> GetComponentInChildren(bool includeInactive = false) const;
     template <typename T> Ref<T> GetComponentInParent() const;
 
+    // Routines owned by this component: stopped when it is disabled or destroyed.
+    RoutineHandle StartCoroutine(Routine routine);
+    void StopCoroutine(RoutineHandle handle) { Scheduler::Stop(handle); }
+    void StopAllCoroutines() { Scheduler::StopOwnedBy(this); }
+    // Calls after scaled seconds unless the component is destroyed first.
+    DelayId Invoke(std::function<void()> call, float seconds) { return Scheduler::Delay(this, seconds, std::move(call)); }
+    void CancelInvoke() { Scheduler::CancelDelaysOf(this); }
+
     // Type name for logs: the registered name when there is one.
     std::string TypeName() const;
 
@@ -46,7 +57,6 @@ private:
     friend class GameObject;
     friend class World;
     friend class Lifecycle;
-
     GameObject* _gameObject = nullptr;
     bool _enabled = true;
     bool _awoken = false;

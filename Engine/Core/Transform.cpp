@@ -11,6 +11,8 @@
 
 namespace Engine {
 
+ENGINE_REGISTER_TYPE_AS(Transform, "Transform")
+
 void Transform::DeclareFields(FieldList<Transform>& fields) {
     fields.Add("localPosition", &Transform::_localPosition)
         .Add("localEulerAngles", &Transform::_localEulerAngles)

@@ -75,7 +75,9 @@ public:
             c._enableDispatched = false;
             Call(c, "OnDisable", [&] { c.OnDisable(); });
         }
+        Scheduler::StopOwnedBy(&c);
         if (c._awoken) Call(c, "OnDestroy", [&] { c.OnDestroy(); });
+        Scheduler::CancelDelaysOf(&c);
         c.MarkDestroyed();
     }
 
@@ -95,6 +97,7 @@ public:
         } else if (!wanted && c._enableDispatched) {
             c._enableDispatched = false;
             Call(c, "OnDisable", [&] { c.OnDisable(); });
+            Scheduler::StopOwnedBy(&c);
         }
     }
 

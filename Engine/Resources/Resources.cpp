@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Reflection.h"
+#include "Engine/Core/Scheduler.h"
 #include "Engine/Core/World.h"
 #include "Engine/Resources/Asset.h"
 #include "Engine/Resources/TemplateLoader.h"
@@ -98,7 +99,7 @@ std::string Extension(const fs::path& file) {
     return extension.empty() ? extension : extension.substr(1);
 }
 
-bool ReadJson(const fs::path& file, std::string_view path, Json& json) {
+bool ReadJsonFile(const fs::path& file, std::string_view path, Json& json) {
     std::ifstream stream(file, std::ios::binary);
     std::stringstream text;
     text << stream.rdbuf();
@@ -182,7 +183,7 @@ Object* Resources::LoadUntyped(std::string_view path, const std::function<bool(c
             std::string extension = Extension(file);
             if (extension == "json") {
                 Json json;
-                if (ReadJson(file, path, json) && !IsTemplateJson(json)) loaded = LoadJsonAsset(json, path, file);
+                if (ReadJsonFile(file, path, json) && !IsTemplateJson(json)) loaded = LoadJsonAsset(json, path, file);
                 else if (json.is_object() && IsTemplateJson(json)) continue;
             } else if (auto loader = state.loaders.find(extension); loader != state.loaders.end()) {
                 loaded = loader->second(key);
@@ -211,7 +212,7 @@ GameObject* Resources::LoadTemplate(std::string_view path) {
     state.templates[file] = Ref<GameObject>();  // a template that nests itself finds nothing
     Json json;
     GameObject* root = nullptr;
-    if (ReadJson(file, path, json)) {
+    if (ReadJsonFile(file, path, json)) {
         LoadContext context;
         if (!IsTemplateJson(json)) context.Fail("(root)", "a template object (name, transform, components, children)");
         else root = TemplateLoader::BuildTemplate(json, context);
@@ -238,9 +239,25 @@ std::vector<std::string> Resources::ListFolder(std::string_view folder) {
     return names;
 }
 
+bool Resources::ReadJson(std::string_view path, Json& json) {
+    std::string file = Resolve(path, "json");
+    if (file.empty()) {
+        Log::Error("Resources: no JSON file at \"" + std::string(path) + "\"");
+        return false;
+    }
+    return ReadJsonFile(file, path, json);
+}
+
 std::string Resources::PathOfTemplate(const GameObject& root) {
     auto it = State().templatePaths.find(&root);
     return it == State().templatePaths.end() ? std::string() : it->second;
+}
+
+std::shared_ptr<ResourceRequest> Resources::StartAsync(std::string_view path,
+                                                      std::function<Object*(std::string_view)> load) {
+    auto request = std::make_shared<ResourceRequest>(std::string(path));
+    Scheduler::Post([request, load = std::move(load)] { request->Finish(load(request->Path())); });
+    return request;
 }
 
 void Resources::RegisterLoader(std::string extension, Loader loader) {

@@ -1,8 +1,10 @@
 #pragma once
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Object.h"
+#include "Engine/Resources/ResourceRequest.h"
 
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -38,12 +40,24 @@ public:
     }
 
     // The first object at path that accepts takes (several files may share a name).
+    // Starts a load that completes, in request order, at the next frame's continuation point.
+    template <typename T> static std::shared_ptr<ResourceRequest> LoadAsync(std::string_view path) {
+        return StartAsync(path, [](std::string_view p) -> Object* {
+            if constexpr (std::is_base_of_v<Component, T>) return Load<T>(p).Get();
+            else return static_cast<Object*>(Load<T>(p).Get());
+        });
+    }
+    static std::shared_ptr<ResourceRequest> StartAsync(std::string_view path,
+                                                       std::function<Object*(std::string_view)> load);
+
     static Object* LoadUntyped(std::string_view path, const std::function<bool(const Object*)>& accepts);
     static GameObject* LoadTemplate(std::string_view path);
     // Resource paths (folder + name) of the files directly in folder, in name order.
     static std::vector<std::string> ListFolder(std::string_view folder);
     // The file a resource path names (any extension), or empty; wanted picks among same-named files.
     static std::string Resolve(std::string_view path, std::string_view wantedExtension = {});
+    // Reads and parses the JSON file at a resource path; false (logged) when missing or malformed.
+    static bool ReadJson(std::string_view path, nlohmann::ordered_json& json);
     static std::string PathOfTemplate(const GameObject& root);
 
     // Loader for a non-JSON file kind ("png", "wav"): makes the object from the file's full path.

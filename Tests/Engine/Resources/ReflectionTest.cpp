@@ -1,0 +1,95 @@
+#include "TestTypes.h"
+
+#include "Engine/Core/Log.h"
+
+#include <gtest/gtest.h>
+
+using namespace Engine;
+using namespace EngineTest;
+
+namespace {
+
+TEST(Reflection, SavesCompactUtf8InDeclarationOrderBaseFirst) {
+    CappedAsset hp;
+    hp._value = 5;
+    hp.maxHp = 100;
+    EXPECT_EQ(Serialization::ToJsonText(hp), R"({"_value":5,"maxHp":100})");
+
+    DeckAsset deck;
+    deck.cardList = {{"卡牌", 2}, {"b", 4}};
+    deck.offset = {0.1f, -2.0f, 0.0f};
+    deck.tint = {1.0f, 0.5f, 0.25f, 1.0f};
+    EXPECT_EQ(Serialization::ToJsonText(deck),
+              R"({"EditMode":false,"cardList":[{"id":"卡牌","level":2},{"id":"b","level":4}],)"
+              R"("offset":{"x":0.1,"y":-2.0,"z":0.0},"tint":{"r":1.0,"g":0.5,"b":0.25,"a":1.0},"tags":[]})");
+}
+
+TEST(Reflection, ReadingOverwritesPresentKeysOnlyAndReplacesArraysWhole) {
+    DeckAsset deck;
+    deck.EditMode = true;
+    deck.cardList = {{"a", 1}, {"b", 2}, {"c", 3}};
+    deck.tags = {"keep"};
+    std::string error;
+    ASSERT_TRUE(Serialization::FromJsonText(deck, R"({"cardList":[{"id":"z"}],"offset":{"y":3},"unknown":1})", error))
+        << error;
+    EXPECT_TRUE(deck.EditMode);
+    ASSERT_EQ(deck.cardList.size(), 1u);
+    EXPECT_EQ(deck.cardList[0].id, "z");
+    EXPECT_EQ(deck.cardList[0].level, 1) << "a new array element starts from its defaults";
+    EXPECT_EQ(deck.offset, glm::vec3(0, 3, 0));
+    EXPECT_EQ(deck.tags, std::vector<std::string>{"keep"});
+}
+
+TEST(Reflection, SaveThenLoadRestoresEveryField) {
+    DeckAsset original;
+    original.EditMode = true;
+    original.cardList = {{"x", 3}};
+    original.offset = {1.5f, 2.25f, -3.0f};
+    original.tint = {0.1f, 0.2f, 0.3f, 0.4f};
+    original.tags = {"一", "二"};
+    DeckAsset copy;
+    std::string error;
+    ASSERT_TRUE(Serialization::FromJsonText(copy, Serialization::ToJsonText(original), error)) << error;
+    EXPECT_EQ(Serialization::ToJsonText(copy), Serialization::ToJsonText(original));
+    EXPECT_EQ(copy.tint, original.tint);
+}
+
+TEST(Reflection, WrongKindNamesTheKeyAndTheExpectedKind) {
+    struct Case {
+        const char* json;
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"({"cost":"3"})", "cost: expected int, got string"},
+        {R"({"cost":1.5})", "cost: expected int, got float"},
+        {R"({"levels":[1,"a"]})", "levels[1]: expected int, got string"},
+        {R"({"title":7})", "title: expected string, got int"},
+        {R"({"kind":true})", "kind: expected enum (int), got bool"},
+        {R"({"levels":{}})", "levels: expected array, got object"},
+    };
+    for (const Case& c : cases) {
+        TestSkill skill;
+        std::string error;
+        EXPECT_FALSE(Serialization::FromJsonText(skill, c.json, error)) << c.json;
+        EXPECT_EQ(error, c.message);
+    }
+    DeckAsset deck;
+    std::string error;
+    EXPECT_FALSE(Serialization::FromJsonText(deck, R"({"cardList":[{"level":"x"}]})", error));
+    EXPECT_EQ(error, "cardList[0].level: expected int, got string");
+    EXPECT_FALSE(Serialization::FromJsonText(deck, R"({"cardList":)", error));
+    EXPECT_EQ(error, "malformed JSON");
+}
+
+TEST(Reflection, TypesAreFoundByRegisteredName) {
+    const TypeInfo* info = TypeRegistry::Find("CappedAsset");
+    ASSERT_NE(info, nullptr);
+    std::unique_ptr<Object> made = info->create();
+    EXPECT_NE(dynamic_cast<CappedAsset*>(made.get()), nullptr);
+    EXPECT_EQ(TypeRegistry::FindFor(*made), info);
+    EXPECT_EQ(info->fields->Entries().size(), 2u);
+    EXPECT_TRUE(TypeRegistry::Find("TestUnitView")->isComponent);
+    EXPECT_EQ(TypeRegistry::Find("NoSuchType"), nullptr);
+}
+
+} // namespace
