@@ -16,4 +16,9 @@ void Install() {
     Battle::DesignRows::Install(std::move(source));
 }
 
+namespace {
+// The battle reads its rows from these tables from the start of the program.
+const bool installedAtStart = (Install(), true);
+} // namespace
+
 } // namespace DesingerTables

@@ -9,7 +9,10 @@
 #include "Battle/Bullet/BulletLauncher.h"
 #include "Battle/Records/ChaResource.h"
 #include "Battle/Records/DamageEffect.h"
+#include "Battle/Core/DesignRows.h"
 #include "DesignerScripts/Timeline.h"
+#include "DesingerTables/Buff.h"
+#include "DesingerTables/UnitAnimInfo.h"
 #include "DesingerTables/Skill.h"
 #include "DesingerTables/Timeline.h"
 #include "Tests/Script/DesingerTables/ScriptIdentity.h"
@@ -203,4 +206,14 @@ TEST(SkillTable, EverySkillSharesTheNodesOfItsTimeline) {
     EXPECT_FALSE(Skill::data.Contains("Null"));
     EXPECT_FALSE(Skill::data.Contains("基础治疗"));
     EXPECT_THROW(Skill::data["清心"], DesingerTables::MissingRowError);
+}
+
+TEST(SkillTable, TheBattleReadsTheseTablesFromTheStart) {
+    EXPECT_EQ(&Battle::DesignRows::Skill("鬼斩"), &Skill::data["鬼斩"]);
+    EXPECT_EQ(&Battle::DesignRows::Timeline("Null"), &Timeline::data["Null"]);
+    EXPECT_EQ(&Battle::DesignRows::Buff("护盾"), &DesingerTables::Buff::data["护盾"]);
+    EXPECT_EQ(Battle::DesignRows::AnimSet("Actor"), DesingerTables::UnitAnimInfo::data["Actor"]);
+    EXPECT_FALSE(Battle::DesignRows::HasSkill("基础治疗"));
+    // A skill learned from its id copies the timeline row of that id.
+    EXPECT_EQ(Battle::SkillModel("佯攻", "佯攻").effect.nodes, Timeline::data["佯攻"].nodes);
 }
