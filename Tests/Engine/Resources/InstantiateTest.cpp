@@ -59,4 +59,19 @@ TEST_F(InstantiateTest, TemplateIsHeldInactiveAndItsCopyWakesBeforeReturning) {
     EXPECT_EQ(GameObject::Find("Unit"), copy);
 }
 
+TEST_F(InstantiateTest, TemplateReferencesStayOnTheTemplateAndSaveByResourcePath) {
+    Ref<GameObject> launcher = Resources::Load<GameObject>("Prefabs/Launcher");
+    ASSERT_TRUE(launcher);
+    Ref<GameObject> unit = Resources::Load<GameObject>("Prefabs/Unit");
+    Ref<TestUnitView> copy = Instantiate(*launcher)->GetComponent<TestUnitView>();
+    EXPECT_EQ(copy->outside, unit);
+    EXPECT_EQ(copy->body.Get(), &copy->GetGameObject()) << "the empty path is the root";
+
+    SaveContext context{&copy->GetGameObject()};
+    Json saved = Serialization::ToJson(*copy, &context);
+    EXPECT_EQ(saved["outside"], Json({{"resource", "prefabs/UNIT"}}));
+    EXPECT_EQ(saved["body"], "");
+    EXPECT_EQ(saved["skill"], nullptr);
+}
+
 } // namespace
