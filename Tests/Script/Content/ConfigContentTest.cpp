@@ -76,7 +76,7 @@ TEST_F(ShippedContent, CardsAreExactlyTheSkillTableAndEachHasItsConfig) {
         EXPECT_GE(int(skill->type), 0);
         EXPECT_LE(int(skill->type), 2);
         for (Battle::DamageInfoTag tag : skill->tags) EXPECT_TRUE(IsKnownDamageTag(tag)) << int(tag);
-        for (const std::string& buff : skill->timeBuffs) EXPECT_TRUE(BuffKeys().count(buff)) << buff;
+        for (const std::string& buff : skill->timeBuffs) EXPECT_TRUE(IsBuffKey(buff)) << buff;
     }
 }
 
@@ -187,7 +187,7 @@ TEST_F(ShippedContent, FightersLearnRealSkillsAndCarryRealBuffs) {
                 EXPECT_LE(skill.level, 4);
             }
         for (const auto* list : {&fighter->buffs, &fighter->buffs2, &fighter->onceBuffs, &fighter->Huds})
-            for (const std::string& buff : *list) EXPECT_TRUE(BuffKeys().count(buff)) << buff;
+            for (const std::string& buff : *list) EXPECT_TRUE(IsBuffKey(buff)) << buff;
 
         EXPECT_NE(fighter->Is主角(), fighter->Is怪物()) << "a fighter belongs to exactly one side";
         EXPECT_EQ(fighter->side, fighter->Is主角() ? 0 : 1);
@@ -201,7 +201,7 @@ TEST_F(ShippedContent, FightersLearnRealSkillsAndCarryRealBuffs) {
 
 TEST_F(ShippedContent, BodiesRegainPowerAndLimbsCanFight) {
     auto hasPowerBuff = [](const std::vector<std::string>& buffs) {
-        return std::any_of(buffs.begin(), buffs.end(), [](const std::string& id) { return PowerBuffs().count(id) > 0; });
+        return std::any_of(buffs.begin(), buffs.end(), [](const std::string& id) { return GivesPower(id); });
     };
     for (const MonsterAsset* fighter : LoadFolder<MonsterAsset>("Config/角色")) {
         SCOPED_TRACE(fighter->Name());
@@ -340,8 +340,8 @@ TEST_F(ShippedContent, EquipmentFillsEverySlotAndCompletesItsSets) {
         ++perSlot[int(equip->slot)];
         for (const Config::SkillSturct& skill : equip->skills) EXPECT_TRUE(SkillKeys().count(skill.name)) << skill.name;
         for (const std::string& buff : equip->buffs) {
-            EXPECT_TRUE(BuffKeys().count(buff)) << buff;
-            if (FourPieceSets().count(buff)) {
+            EXPECT_TRUE(IsBuffKey(buff)) << buff;
+            if (IsMultiPieceSet(buff)) {
                 setSlots[buff].insert(int(equip->slot));
                 ++setPieces[buff];
             }
@@ -352,10 +352,10 @@ TEST_F(ShippedContent, EquipmentFillsEverySlotAndCompletesItsSets) {
     }
     for (int slot = 1; slot <= 5; ++slot) EXPECT_GT(perSlot[slot], 0) << "slot " << slot;
     EXPECT_EQ(perSlot.size(), 5u) << "an item names a slot outside 1..5";
-    // A set acts at four stacks, one per worn piece, so it needs four pieces in four different slots.
+    // A set acts at full stacks, one per worn piece, so it needs that many pieces in as many slots.
     for (const auto& [set, slots] : setSlots) {
-        EXPECT_EQ(setPieces[set], 4) << set;
-        EXPECT_EQ(slots.size(), 4u) << set;
+        EXPECT_EQ(setPieces[set], SetPieces(set)) << set;
+        EXPECT_EQ(int(slots.size()), SetPieces(set)) << set;
     }
 
     const Config::EquipLevelConfig* table = Manager::DataManager::equipLevelConfig();
