@@ -74,4 +74,20 @@ TEST_F(InstantiateTest, TemplateReferencesStayOnTheTemplateAndSaveByResourcePath
     EXPECT_EQ(saved["skill"], nullptr);
 }
 
+TEST_F(InstantiateTest, TransformSubclassesLoadAndCopyWithTheirFields) {
+    Ref<GameObject> panel = Resources::Load<GameObject>("Prefabs/Panel");
+    ASSERT_TRUE(panel);
+    auto* rect = dynamic_cast<TestRectTransform*>(&panel->GetTransform());
+    ASSERT_NE(rect, nullptr);
+    EXPECT_EQ(rect->size, glm::vec2(100, 50));
+    EXPECT_EQ(rect->LocalPosition(), glm::vec3(3, 0, 0));
+
+    Ref<GameObject> copy = Instantiate(*panel);
+    auto* copiedRect = dynamic_cast<TestRectTransform*>(&copy->GetTransform());
+    ASSERT_NE(copiedRect, nullptr);
+    EXPECT_EQ(copiedRect->size, glm::vec2(100, 50));
+    EXPECT_TRUE(copy->GetTransform().Find("Label")->GetGameObject().GetComponent<TestRectTransform>());
+    EXPECT_TRUE(GameObject::CreateWith<TestRectTransform>("made")->GetComponent<TestRectTransform>());
+}
+
 } // namespace
