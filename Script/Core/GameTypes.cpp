@@ -16,6 +16,7 @@
 #include "Script/Data/SaveManager.h"
 #include "Script/Data/SkillAsset.h"
 #include "Script/Data/TutorialData.h"
+#include "Script/UI/ToastManager.h"
 #include "Script/UI/UILayer.h"
 
 namespace GameUtility {
@@ -55,6 +56,8 @@ void RegisterFoundationTypes() {
         TypeRegistry::Register<Manager::AudioPlayer>("AudioPlayer");
         TypeRegistry::Register<Manager::UIBase>("UIBase");
         TypeRegistry::Register<Manager::UILayer>("UILayer");
+        TypeRegistry::Register<Manager::ToastHandler>("ToastHandler");
+        TypeRegistry::Register<Manager::ToastManager>("ToastManager");
         return true;
     }();
     (void)registered;
