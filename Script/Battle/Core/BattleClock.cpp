@@ -26,11 +26,11 @@ std::uint64_t BattleClock::Tween(ObjectRef target, float duration, Ease ease, st
     return _tweens.back().handle;
 }
 
-void BattleClock::KillTweens(const SceneObject* target, bool complete) {
+void BattleClock::KillTweens(const SceneObject* target, bool complete, const std::string& id) {
     // Completion callbacks may start new tweens, so collect first.
     std::vector<TweenRun> finished;
     for (auto& run : _tweens) {
-        if (run.dead || run.targetKey != target) continue;
+        if (run.dead || run.targetKey != target || (!id.empty() && run.id != id)) continue;
         run.dead = true;
         if (complete) finished.push_back(run);
     }
@@ -44,6 +44,7 @@ bool BattleClock::HasTween(const SceneObject* target, const std::string& id) con
 }
 
 void BattleClock::Advance(float scaledDelta, float realDelta) {
+    _lastScaledDelta = scaledDelta;
     AdvanceTimers(scaledDelta, realDelta);
     AdvanceTweens(scaledDelta);
 }

@@ -24,10 +24,11 @@ public:
     std::uint64_t Tween(ObjectRef target, float duration, Ease ease, std::function<void(float)> apply,
                         Callback onComplete = nullptr, std::string id = {});
     // Stops the target's tweens where they are (or at their end when complete is set).
-    void KillTweens(const SceneObject* target, bool complete = false);
+    void KillTweens(const SceneObject* target, bool complete = false, const std::string& id = {});
     bool HasTween(const SceneObject* target, const std::string& id = {}) const;
 
     void Advance(float scaledDelta, float realDelta);
+    float LastScaledDelta() const { return _lastScaledDelta; }
     int PendingTimers() const { return static_cast<int>(_timers.size()); }
 
 private:
@@ -60,6 +61,7 @@ private:
     std::vector<Timer> _timers;
     std::vector<TweenRun> _tweens;
     std::uint64_t _nextHandle = 0;
+    float _lastScaledDelta = 0.0f;
 };
 
 } // namespace Battle

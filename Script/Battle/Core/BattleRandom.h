@@ -11,13 +11,15 @@ public:
     static void Seed(std::uint32_t seed) { Engine() = std::mt19937(seed); }
     // Uniform integer in [minInclusive, maxExclusive); minInclusive when the range is empty.
     static int Range(int minInclusive, int maxExclusive) {
-        if (maxExclusive <= minInclusive) return minInclusive;
+        if (maxExclusive <= minInclusive) return minInclusive;  // an empty range draws nothing
         std::uniform_int_distribution<int> pick(minInclusive, maxExclusive - 1);
+        ++Counter();
         return pick(Engine());
     }
     // Uniform float with both ends included.
     static float Range(float minInclusive, float maxInclusive) {
         std::uniform_real_distribution<float> pick(minInclusive, maxInclusive);
+        ++Counter();
         return pick(Engine());
     }
     static glm::vec3 InsideUnitSphere() {

@@ -1,0 +1,144 @@
+#include "BattleFixture.h"
+#include "Battle/Unit/EffectObject.h"
+
+using namespace BattleTest;
+
+class UnitTest : public BattleFixture {
+protected:
+    void SetUp() override {
+        BattleFixture::SetUp();
+        unit = scene->Spawn<SceneObject>("unit");
+        move = std::make_unique<UnitMove>(*unit);
+        rotate = std::make_unique<UnitRotate>(*unit);
+    }
+    SceneObject* unit = nullptr;
+    std::unique_ptr<UnitMove> move;
+    std::unique_ptr<UnitRotate> rotate;
+};
+
+TEST_F(UnitTest, VelocityMovesForOneStepAndTargetUnitsIgnoreIt) {
+    move->MoveBy(glm::vec3(1.0f, 0.0f, 0.0f));
+    move->FixedStep(0.02f);
+    move->FixedStep(0.02f);
+    EXPECT_FLOAT_EQ(unit->localPosition.x, 0.02f);
+    for (int i = 0; i < 50; ++i) {
+        move->MoveBy(glm::vec3(1.0f, 0.0f, 0.0f));
+        move->FixedStep(0.02f);
+    }
+    EXPECT_NEAR(unit->localPosition.x, 1.02f, 1e-4f);
+
+    move->moveType = MoveType::target;
+    move->MoveBy(glm::vec3(0.0f, 5.0f, 0.0f));
+    move->FixedStep(0.02f);
+    EXPECT_FLOAT_EQ(unit->localPosition.y, 0.0f);
+    EXPECT_FLOAT_EQ(move->velocity.y, 5.0f) << "kept, never applied";
+
+    SceneVariants::Pause(true);
+    move->moveType = MoveType::ground;
+    move->FixedStep(0.02f);
+    EXPECT_FLOAT_EQ(unit->localPosition.y, 0.0f);
+}
+
+TEST_F(UnitTest, DisablingStopsARunningMoveAndRefusesNewOnes) {
+    move->MoveTo(glm::vec3(10.0f, 0.0f, 0.0f), 1.0f, Ease::Linear);
+    scene->RunFrames(30);
+    move->DisableMove();
+    const float stopped = unit->localPosition.x;
+    EXPECT_GT(stopped, 4.0f);
+    move->MoveTo(glm::vec3(0.0f), 0.1f);
+    move->MoveBy(glm::vec3(1.0f, 0.0f, 0.0f));
+    scene->RunFrames(30);
+    move->FixedStep(0.02f);
+    EXPECT_FLOAT_EQ(unit->localPosition.x, stopped);
+    move->EnableMove();
+    move->MoveTo(glm::vec3(0.0f), 0.1f);
+    scene->RunFrames(10);
+    EXPECT_FLOAT_EQ(unit->localPosition.x, 0.0f);
+}
+
+TEST_F(UnitTest, RotationTakesTheShorterWayWithoutOvershooting) {
+    struct Case {
+        float from;
+        float target;
+        float firstStep;
+    };
+    rotate->rotateSpeed = 250.0f;  // 5 degrees a step
+    for (const Case& c : {Case{-170.0f, 170.0f, -5.0f}, Case{0.0f, 180.0f, -5.0f}, Case{90.0f, -90.0f, 5.0f},
+                          Case{10.0f, 12.0f, 2.0f}}) {
+        unit->SetEulerZ(c.from);
+        rotate->targetDegree = c.target;
+        rotate->FixedStep(0.02f);
+        EXPECT_FLOAT_EQ(rotate->rotate.z, c.firstStep) << c.from << " to " << c.target;
+    }
+    unit->SetEulerZ(-170.0f);
+    rotate->targetDegree = 170.0f;
+    for (int i = 0; i < 4; ++i) rotate->FixedStep(0.02f);
+    EXPECT_NEAR(unit->EulerZ(), 170.0f, 1e-3f);
+    EXPECT_TRUE(rotate->DoneRotate());
+    rotate->RotateTo(1.0f, 0.0f);
+    EXPECT_FLOAT_EQ(rotate->targetDegree, 90.0f);
+    rotate->RotateTo(0.0f, -1.0f);
+    EXPECT_FLOAT_EQ(rotate->targetDegree, 180.0f);
+}
+
+TEST_F(UnitTest, AnimationsHoldPriorityForTheirTimeAndAreNotRestartedBySelf) {
+    BuildBoard();
+    left->unitAnim->animInfo = animRows.at("Actor");
+    left->Play("Fire");
+    left->Play("Hurt");
+    Step();
+    EXPECT_EQ(left->animator->played, std::vector<std::string>{"fire"}) << "lower priority waits";
+    left->Play("Fire");
+    Step();
+    EXPECT_EQ(left->animator->played.size(), 1u);
+    Step(25);
+    left->Play("Hurt");
+    Step();
+    EXPECT_EQ(left->animator->played.back(), "hurt");
+    EXPECT_EQ(left->unitAnim->currentAnimPriority(), 0);
+}
+
+TEST_F(UnitTest, WeightedVariantsFollowTheirWeights) {
+    const AnimInfo info("Idle", {{SingleAnimInfo("a", 0.1f), 3}, {SingleAnimInfo("b", 0.1f), 1}}, 0);
+    int a = 0;
+    for (int i = 0; i < 4000; ++i) a += info.RandomKey().animName == "a";
+    EXPECT_NEAR(a / 4000.0, 0.75, 0.03);
+    EXPECT_EQ(AnimInfo("none", {}, 0).RandomKey().animName, "");
+    EXPECT_EQ(AnimInfo("zero", {{SingleAnimInfo("a", 0.1f), 0}, {SingleAnimInfo("b", 0.1f), 0}}, 0).RandomKey().animName, "");
+}
+
+TEST_F(UnitTest, BindPointsKeepKeyedEffectsAndForgetDestroyedOnes) {
+    UnitBindPoint point("Hurt");
+    EffectObject* first = point.AddBindObject("Prefabs/Effect/hit", "k", false);
+    EXPECT_EQ(point.AddBindObject("Prefabs/Effect/hit", "k", true), first);
+    EffectObject* a = point.AddBindObject("Prefabs/Effect/hit", "", false);
+    EffectObject* b = point.AddBindObject("Prefabs/Effect/hit", "", false);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(point.bindObjects.size(), 3u) << "empty keys get generated keys of their own";
+    EXPECT_EQ(point.AddBindObject("Prefabs/Effect/bare", "x", false), nullptr) << "no sight effect: refused";
+    EXPECT_THROW(point.AddBindObject("Prefabs/Effect/missing", "y", false), std::out_of_range);
+
+    EffectObject* looped = point.AddBindObject("Prefabs/Back", "loop", true);
+    b->Destroy();
+    for (int i = 0; i < 10; ++i) point.FixedStep(0.02f);
+    EXPECT_EQ(point.bindObjects.size(), 3u) << "the destroyed one is forgotten; 0.3 s ones still live";
+    for (int i = 0; i < 6; ++i) point.FixedStep(0.02f);
+    EXPECT_EQ(point.bindObjects.size(), 1u);
+    EXPECT_TRUE(looped->IsAlive()) << "a looping effect never expires";
+    point.RemoveBindObject("loop");
+    EXPECT_FALSE(looped->IsAlive());
+    point.RemoveBindObject("loop");
+}
+
+TEST_F(UnitTest, SightEffectsRegisterKeysUntilDestroyed) {
+    const ObjectRef first(SceneVariants::CreateSightEffect("Effect/hit", glm::vec3(1.0f), 30.0f, "slot"));
+    ASSERT_TRUE(first);
+    EXPECT_FLOAT_EQ(first->EulerZ(), 30.0f);
+    EXPECT_EQ(SceneVariants::CreateSightEffect("Effect/hit", glm::vec3(0.0f), 0.0f, "slot"), nullptr);
+    EXPECT_EQ(SceneVariants::CreateSightEffect("Effect/bare", glm::vec3(0.0f), 0.0f), nullptr);
+    EXPECT_EQ(SceneVariants::CreateSightEffect("", glm::vec3(0.0f), 0.0f), nullptr);
+    BuildBoard();  // the sight-effect clock runs in battle steps
+    Step(15);
+    EXPECT_FALSE(first) << "removed after its 0.3 s";
+    EXPECT_NE(SceneVariants::CreateSightEffect("Effect/hit", glm::vec3(0.0f), 0.0f, "slot"), nullptr);
+}
