@@ -1,0 +1,43 @@
+#include "Script/Data/CardLibAsset.h"
+
+#include <algorithm>
+
+#include "Script/Data/DataManager.h"
+#include "Script/Data/SaveManager.h"
+
+namespace Data {
+
+void CardLibAsset::AddCard(const CardInfoPtr& cardInfo) {
+    if (!cardInfo || Find(cardInfo->id)) return;
+    cardList.push_back(cardInfo);
+    OnListChanged.Invoke();
+    Manager::SaveManager::Save(*this);
+}
+
+CardInfoPtr CardLibAsset::Find(const std::string& id) const {
+    for (const CardInfoPtr& card : cardList)
+        if (card && card->id == id) return card;
+    return nullptr;
+}
+
+void CardLibAsset::RemoveCard(const CardInfoPtr& cardInfo) {
+    if (!cardInfo) return;
+    std::erase(cardList, cardInfo);
+    OnListChanged.Invoke();
+}
+
+void CardLibAsset::LevelUp(const CardInfoPtr& card) {
+    bool changed = false;
+    if (card && card->level <= 3) {
+        CardInfoPtr owned = Find(card->id);
+        int before = owned ? owned->level : 0;
+        Manager::DataManager::LevelupCard(card->id);
+        changed = owned && owned->level != before;
+        card->OnLevelChanged.Invoke();
+    }
+    OnListChanged.Invoke();
+    // The level-up was paid for, so it must survive a restart.
+    if (changed) Manager::SaveManager::Save(*this);
+}
+
+} // namespace Data

@@ -1,0 +1,68 @@
+#pragma once
+#include <algorithm>
+
+#include "Script/Core/AssetBase.h"
+#include "Script/Core/GameEvent.h"
+#include "Script/Data/SaveManager.h"
+
+namespace Data {
+
+// A data asset holding one value that saves itself on every change.
+template <typename T>
+class DataAsset : public GameUtility::AssetBase {
+public:
+    GameUtility::GameEvent<const T&> OnValueChanged;
+
+    const T& value() const { return _value; }
+    // An equal value does nothing; the event gets the argument, not the clamped stored value.
+    void value(const T& newValue) {
+        if (newValue == _value) return;
+        ValueSet(newValue);
+        if (!OnValueChanged.Empty()) OnValueChanged.Invoke(newValue);
+        Manager::SaveManager::Save(*this);
+    }
+
+    T _value{};
+
+    static void DeclareFields(Engine::FieldList<DataAsset>& f) {
+        AssetBase::DeclareFields(f);
+        f.Add("_value", &DataAsset::_value);
+    }
+
+protected:
+    // Raw store: no event, no save.
+    virtual void ValueSet(const T& newValue) { _value = newValue; }
+};
+
+// A health amount clamped to 0..maxHp.
+class HpAsset : public DataAsset<int> {
+public:
+    int maxHp = 0;
+
+    static void DeclareFields(Engine::FieldList<HpAsset>& f) {
+        DataAsset<int>::DeclareFields(f);
+        f.Add("maxHp", &HpAsset::maxHp);
+    }
+
+protected:
+    void ValueSet(const int& newValue) override { _value = std::clamp(newValue, 0, std::max(maxHp, 0)); }
+};
+
+// A power amount clamped to 0..max.
+class PowerAsset : public DataAsset<int> {
+public:
+    int max = 0;
+
+    static void DeclareFields(Engine::FieldList<PowerAsset>& f) {
+        DataAsset<int>::DeclareFields(f);
+        f.Add("max", &PowerAsset::max);
+    }
+
+protected:
+    void ValueSet(const int& newValue) override { _value = std::clamp(newValue, 0, std::max(max, 0)); }
+};
+
+// The amount of one currency ("Data/钱币", "Data/魂石", "Data/魂魄").
+class Soul货币Asset : public DataAsset<int> {};
+
+} // namespace Data

@@ -1,0 +1,33 @@
+#include "Script/Data/LevelListData.h"
+
+#include <algorithm>
+
+#include "Script/Data/SaveManager.h"
+
+namespace Data {
+
+bool LevelListData::IsCleard(int level) const {
+    return std::any_of(cleared.begin(), cleared.end(), [level](const LevelData& data) { return data.index == level; });
+}
+
+void LevelListData::AddClear(int level, float time) {
+    if (level < 0 || IsCleard(level)) return;
+    cleared.emplace_back(level, time);
+    Manager::SaveManager::Save(*this);
+}
+
+bool LevelListData::IsUnLock(int level) const {
+    if (level == 0) return true;
+    if (int(cleared.size()) < level) return false;
+    return IsCleard(level - 1);
+}
+
+LevelData LevelListData::GetData(int level) const {
+    for (const LevelData& data : cleared)
+        if (data.index == level) return data;
+    return LevelData(0, 0);
+}
+
+std::optional<std::string> LevelListData::FormatTime(int) const { return std::nullopt; }
+
+} // namespace Data

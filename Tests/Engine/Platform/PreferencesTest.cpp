@@ -1,0 +1,75 @@
+#include "Engine/Platform/Preferences.h"
+
+#include "Engine/Core/Log.h"
+#include "Engine/Platform/Files.h"
+#include "Engine/Platform/Paths.h"
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+using namespace Engine;
+
+namespace {
+
+TEST(PreferencesTest, ValuesKeepTheirKindAndSurviveAReopen) {
+    TestSupport::TempDir dir;
+    const std::string path = dir / "data/Preferences.json";
+    {
+        PreferenceStore store(path);
+        EXPECT_FALSE(store.HasKey("BGMIsMute"));
+        EXPECT_FLOAT_EQ(store.GetFloat("BGMVolume", 1.0f), 1.0f);
+        store.SetInt("BGMIsMute", 1);
+        store.SetFloat("BGMVolume", 0.8f);
+        store.SetString("Name", "玩家");
+        store.SetInt("Temp", 3);
+        store.DeleteKey("Temp");
+    }
+    PreferenceStore reopened(path);
+    EXPECT_EQ(reopened.GetInt("BGMIsMute"), 1);
+    EXPECT_EQ(reopened.GetFloat("BGMVolume"), 0.8f);
+    EXPECT_EQ(reopened.GetString("Name"), "玩家");
+    EXPECT_FALSE(reopened.HasKey("Temp"));
+    // Another kind reads as the default.
+    EXPECT_EQ(reopened.GetInt("BGMVolume", -1), -1);
+    EXPECT_EQ(reopened.GetFloat("BGMIsMute", -1.0f), -1.0f);
+    EXPECT_EQ(reopened.GetString("BGMIsMute", "none"), "none");
+}
+
+TEST(PreferencesTest, ADamagedFileIsSetAsideAndDefaultsAreUsed) {
+    const char* damaged[] = {"{\"BGMIsMute\": 1,", "[1, 2]", "", "\xff\xfe garbage"};
+    for (const char* content : damaged) {
+        SCOPED_TRACE(content);
+        TestSupport::TempDir dir;
+        const std::string path = dir / "Preferences.json";
+        ASSERT_TRUE(Files::WriteAtomic(path, content));
+        LogCapture capture;
+        PreferenceStore store(path);
+        EXPECT_TRUE(capture.Contains("damaged", LogLevel::Warning));
+        EXPECT_EQ(store.GetInt("BGMIsMute", 0), 0);
+        EXPECT_EQ(Files::ReadText(path + ".damaged"), content) << "nothing is lost";
+        store.SetInt("BGMIsMute", 1);
+        EXPECT_EQ(PreferenceStore(path).GetInt("BGMIsMute"), 1) << "a fresh file replaces it";
+    }
+}
+
+TEST(PreferencesTest, OutOfRangeIntegersReadAsAbsent) {
+    TestSupport::TempDir dir;
+    const std::string path = dir / "Preferences.json";
+    ASSERT_TRUE(Files::WriteAtomic(path, "{\"big\": 99999999999, \"small\": -99999999999, \"ok\": -5}"));
+    PreferenceStore store(path);
+    EXPECT_EQ(store.GetInt("big", 7), 7);
+    EXPECT_EQ(store.GetInt("small", 7), 7);
+    EXPECT_EQ(store.GetInt("ok", 7), -5);
+}
+
+TEST(PreferencesTest, TheGameStoreLivesInTheDataFolder) {
+    TestSupport::TempDir dir;
+    Paths::SetDataDir(dir.Path());
+    Preferences::Reload();
+    Preferences::SetFloat("UIVolume", 0.5f);
+    EXPECT_EQ(PreferenceStore(dir / "Preferences.json").GetFloat("UIVolume"), 0.5f);
+    Paths::SetDataDir("");
+    Preferences::Reload();
+}
+
+} // namespace
