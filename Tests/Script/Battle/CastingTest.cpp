@@ -66,7 +66,9 @@ TEST_F(CastingTest, CastTimelineHandsOverToTheEffectAndGivesTheBlockBack) {
     Step(1);
     ASSERT_FALSE(EventLog().empty());
     EXPECT_EQ(EventLog().front(), "劈砍@0");
-    EXPECT_EQ(BuffStack(left, "自动格挡"), 2);
+    // The cast set the spent block to last the cast time; the effect gives one permanent stack back.
+    EXPECT_EQ(BuffStack(left, "自动格挡"), 1);
+    EXPECT_TRUE(left->GetBuffById("自动格挡").front()->permanent);
     EXPECT_EQ(Running(left)->model.id, "劈砍");
     EXPECT_GT(slash->cooldown, 0.0f);
 }

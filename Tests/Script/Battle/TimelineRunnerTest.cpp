@@ -28,6 +28,7 @@ TEST_F(TimelineRunnerTest, OneTimelinePerCasterUnlessForced) {
 
     const SkillObjRef slash = Learn(left, "劈砍");
     runner().RemoveTimelines(nullptr);
+    runner().RemoveTimelines(ObjectRef(left));
     ASSERT_TRUE(runner().AddTimeline(Model("劈砍", {}, 1.0f), ObjectRef(left), std::any()));
     runner().AddTimelineForce(Model("技能条", {}, 1.0f), ObjectRef(left), std::any(slash));
     EXPECT_EQ(runner().GetCasterTimelines(ObjectRef(left), "").size(), 2u) << "a timeline of the source's id stays";
@@ -91,6 +92,7 @@ TEST_F(TimelineRunnerTest, ChargingGoesBackOncePerStep) {
 }
 
 TEST_F(TimelineRunnerTest, NothingRunsWhilePausedOrOutOfBattleAndTheCasterRecordsDegrees) {
+    Step();
     left->rotateToOrder = 45.0f;
     Step();
     runner().AddTimeline(Model("p", {{0.0f, "x"}}, 1.0f), ObjectRef(left), std::any());

@@ -138,7 +138,9 @@ TEST_F(UnitTest, SightEffectsRegisterKeysUntilDestroyed) {
     EXPECT_EQ(SceneVariants::CreateSightEffect("Effect/bare", glm::vec3(0.0f), 0.0f), nullptr);
     EXPECT_EQ(SceneVariants::CreateSightEffect("", glm::vec3(0.0f), 0.0f), nullptr);
     BuildBoard();  // the sight-effect clock runs in battle steps
-    Step(15);
-    EXPECT_FALSE(first) << "removed after its 0.3 s";
+    Step(14);
+    EXPECT_TRUE(first);
+    Step(3);
+    EXPECT_FALSE(first) << "removed after its 0.3 s, the key free from the next step";
     EXPECT_NE(SceneVariants::CreateSightEffect("Effect/hit", glm::vec3(0.0f), 0.0f, "slot"), nullptr);
 }
