@@ -7,6 +7,7 @@
 #include "Engine/Resources/Resources.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 
 namespace Engine {
@@ -80,6 +81,24 @@ void FieldListCore::Copy(const void* source, void* target, CopyContext& context)
 }
 
 namespace FieldCodec {
+
+bool ReadInteger(const Json& json, long long& value) {
+    if (json.is_number_unsigned()) {
+        auto raw = json.get<unsigned long long>();
+        if (raw > static_cast<unsigned long long>(std::numeric_limits<long long>::max())) return false;
+        value = static_cast<long long>(raw);
+        return true;
+    }
+    if (json.is_number_integer()) {
+        value = json.get<long long>();
+        return true;
+    }
+    if (!json.is_number_float()) return false;
+    double number = json.get<double>();
+    if (!std::isfinite(number) || std::fabs(number) >= 9.2e18 || number != std::trunc(number)) return false;
+    value = static_cast<long long>(number);
+    return true;
+}
 
 double FloatForJson(float value) {
     char text[32];

@@ -7,6 +7,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
+#include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -87,12 +88,8 @@ template <typename T> const FieldListCore& FieldsOf();
 // Value codecs, one overload set per field kind.
 namespace FieldCodec {
 
-inline bool IsIntegral(const Json& json) {
-    if (json.is_number_integer()) return true;
-    if (!json.is_number_float()) return false;
-    double value = json.get<double>();
-    return value == double(static_cast<long long>(value));
-}
+// A whole number (2 or 2.0) that fits a long long.
+bool ReadInteger(const Json& json, long long& value);
 // Stores floats by their shortest decimal text so 0.1f saves as 0.1.
 double FloatForJson(float value);
 std::string_view KindName(const Json& json);
@@ -110,8 +107,12 @@ Json Save(T value, SaveContext&) { return value; }
 template <typename T>
     requires(std::is_integral_v<T> && !std::is_same_v<T, bool>)
 void Load(T& value, const Json& json, LoadContext& context, const std::string& key) {
-    if (IsIntegral(json)) value = static_cast<T>(json.get<long long>());
-    else context.Fail(key, "int", json);
+    long long read = 0;
+    if (!ReadInteger(json, read)) return context.Fail(key, "int", json);
+    if (read < static_cast<long long>(std::numeric_limits<T>::min()) ||
+        (read > 0 && static_cast<unsigned long long>(read) > static_cast<unsigned long long>(std::numeric_limits<T>::max())))
+        return context.Fail(key, "int in range", json);
+    value = static_cast<T>(read);
 }
 
 template <typename T>
@@ -120,7 +121,8 @@ Json Save(T value, SaveContext&) { return static_cast<long long>(value); }
 template <typename T>
     requires std::is_enum_v<T>
 void Load(T& value, const Json& json, LoadContext& context, const std::string& key) {
-    if (IsIntegral(json)) value = static_cast<T>(json.get<long long>());
+    long long read = 0;
+    if (ReadInteger(json, read)) value = static_cast<T>(read);
     else context.Fail(key, "enum (int)", json);
 }
 

@@ -63,7 +63,7 @@ int Time::BeginFrame(float realDelta) {
     c.realtimeSinceStartup += realDelta;
     c.realClock += realDelta;
 
-    c.deltaTime = std::min(realDelta, kMaximumDeltaTime) * c.timeScale;
+    c.deltaTime = std::min(realDelta * c.timeScale, kMaximumDeltaTime);
     c.time += c.deltaTime;
     c.scaledClock += c.deltaTime;
     ++c.frameCount;

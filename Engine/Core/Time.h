@@ -11,8 +11,9 @@ class Time {
 public:
     static constexpr float kFixedDeltaTime = 0.02f;
     static constexpr int kMaxFixedStepsPerFrame = 8;
-    // A frame longer than this (a stall, a debugger stop) advances game time by this much only.
-    static constexpr float kMaximumDeltaTime = 1.0f / 3.0f;
+    // A frame's scaled delta is capped here (a stall, a debugger stop), so game time never runs
+    // ahead of the fixed steps that one frame may run.
+    static constexpr float kMaximumDeltaTime = kFixedDeltaTime * kMaxFixedStepsPerFrame;
 
     // Scaled time; inside a fixed step these read the fixed clock and fixed step length.
     static float time();

@@ -261,6 +261,13 @@ void World::DontDestroyOnLoad(GameObject& object) {
     RefreshActive(root);
 }
 
+std::vector<Component*> World::ActiveComponents() {
+    std::vector<Component*> active;
+    for (Component* component : State().ordered)
+        if (ShouldRun(component)) active.push_back(component);
+    return active;
+}
+
 int World::ObjectCount() {
     return int(std::count_if(State().objects.begin(), State().objects.end(),
                              [](const auto& o) { return !o->IsDestroyed(); }));

@@ -36,6 +36,20 @@ public:
     static void Destroy(Component& component);
     static void DontDestroyOnLoad(GameObject& object);
 
+    // Enabled components on active objects of the running scenes, in creation order.
+    template <typename T> static Ref<T> FindObjectOfType() {
+        for (Component* component : ActiveComponents())
+            if (auto* match = dynamic_cast<T*>(component)) return Ref<T>(match);
+        return {};
+    }
+    template <typename T> static std::vector<Ref<T>> FindObjectsOfType() {
+        std::vector<Ref<T>> found;
+        for (Component* component : ActiveComponents())
+            if (auto* match = dynamic_cast<T*>(component)) found.emplace_back(match);
+        return found;
+    }
+    static std::vector<Component*> ActiveComponents();
+
     static int ObjectCount();
     static int ComponentCount();
 

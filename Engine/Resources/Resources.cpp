@@ -30,6 +30,8 @@ struct ResourceState {
     std::unordered_map<std::string, Ref<GameObject>> templates;
     std::unordered_map<const GameObject*, std::string> templatePaths;
     std::map<std::string, Resources::Loader> loaders;
+    // Lower-cased resource path -> matching files; the shipped content does not change while running.
+    std::unordered_map<std::string, std::vector<fs::path>> resolved;
 };
 
 ResourceState& State() {
@@ -81,7 +83,7 @@ bool ResolveFolder(const std::vector<std::string_view>& parts, std::size_t count
 }
 
 // Files in folder whose name without extension matches name case-insensitively, in name order.
-std::vector<fs::path> Candidates(std::string_view path) {
+std::vector<fs::path> FindCandidates(std::string_view path) {
     std::vector<std::string_view> parts = Split(path);
     std::vector<fs::path> found;
     fs::path folder;
@@ -92,6 +94,14 @@ std::vector<fs::path> Candidates(std::string_view path) {
         if (entry.is_regular_file(error) && Lower(entry.path().stem().string()) == wanted) found.push_back(entry.path());
     std::sort(found.begin(), found.end());
     return found;
+}
+
+const std::vector<fs::path>& Candidates(std::string_view path) {
+    auto& resolved = State().resolved;
+    std::string key = Lower(path);
+    auto it = resolved.find(key);
+    if (it == resolved.end()) it = resolved.emplace(key, FindCandidates(path)).first;
+    return it->second;
 }
 
 std::string Extension(const fs::path& file) {
@@ -183,8 +193,8 @@ Object* Resources::LoadUntyped(std::string_view path, const std::function<bool(c
             std::string extension = Extension(file);
             if (extension == "json") {
                 Json json;
+                // A template file caches as "no asset" here; templates have their own cache.
                 if (ReadJsonFile(file, path, json) && !IsTemplateJson(json)) loaded = LoadJsonAsset(json, path, file);
-                else if (json.is_object() && IsTemplateJson(json)) continue;
             } else if (auto loader = state.loaders.find(extension); loader != state.loaders.end()) {
                 loaded = loader->second(key);
                 if (!loaded) Log::Error("Resources: \"" + std::string(path) + "\" could not be loaded (" + key + ")");
@@ -271,6 +281,7 @@ void Resources::UnloadAll() {
     state.templates.clear();
     state.templatePaths.clear();
     state.assets.clear();
+    state.resolved.clear();
 }
 
 } // namespace Engine

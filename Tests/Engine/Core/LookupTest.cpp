@@ -50,4 +50,20 @@ TEST_F(LookupTest, ComponentLookupsInChildrenAndParents) {
     EXPECT_EQ(leaf->GetComponentInParent<Transform>(), Ref<Transform>(&leaf->GetTransform()));
 }
 
+TEST_F(LookupTest, FindObjectOfTypeSeesEnabledComponentsOfActiveObjectsOnly) {
+    Ref<GameObject> first = GameObject::Create("first");
+    Ref<Marker> disabled = first->AddComponent<Marker>();
+    disabled->SetEnabled(false);
+    Ref<GameObject> hidden = GameObject::Create("hidden");
+    hidden->AddComponent<SpecialMarker>();
+    hidden->SetActive(false);
+    Ref<GameObject> shown = GameObject::Create("shown");
+    Ref<SpecialMarker> special = shown->AddComponent<SpecialMarker>();
+
+    EXPECT_EQ(World::FindObjectOfType<Marker>(), Ref<Marker>(special));
+    EXPECT_EQ(World::FindObjectsOfType<Marker>().size(), 1u);
+    Destroy(shown);
+    EXPECT_FALSE(World::FindObjectOfType<Marker>());
+}
+
 } // namespace

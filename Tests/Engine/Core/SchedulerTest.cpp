@@ -292,17 +292,19 @@ TEST_F(SchedulerTest, DelayedCallsRunInScaledTimeAndAreCancelledWithTheirOwner) 
     Time::SetTimeScale(1.0f);
     Frame(0.1f);
     EXPECT_EQ(calls, (std::vector<std::string>{"kept 0.1"}));
-    Frame(0.25f);
+    Frame(0.1f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"kept 0.1"}));
+    Frame(0.1f);
     EXPECT_EQ(calls, (std::vector<std::string>{"kept 0.1", "kept 0.3"}));
 }
 
 TEST_F(SchedulerTest, DueDelaysRunInDeadlineOrderAndAFailingOneDoesNotStopTheOthers) {
     LogCapture capture;
     std::vector<int> calls;
-    Scheduler::Delay(nullptr, 0.2f, [&] { calls.push_back(2); });
-    Scheduler::Delay(nullptr, 0.1f, [&] { throw std::runtime_error("bad call"); });
-    Scheduler::Delay(nullptr, 0.1f, [&] { calls.push_back(1); });
-    Frame(0.5f);
+    Scheduler::Delay(nullptr, 0.12f, [&] { calls.push_back(2); });
+    Scheduler::Delay(nullptr, 0.05f, [&] { throw std::runtime_error("bad call"); });
+    Scheduler::Delay(nullptr, 0.05f, [&] { calls.push_back(1); });
+    Frame(0.15f);  // all three fall due in one tick
     EXPECT_EQ(calls, (std::vector<int>{1, 2}));
     EXPECT_TRUE(capture.Contains("bad call", LogLevel::Error));
 }

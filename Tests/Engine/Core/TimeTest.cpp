@@ -68,8 +68,12 @@ TEST_F(TimeTest, LeftoverCarriesToTheNextFrameButABacklogIsDropped) {
     EXPECT_EQ(Time::BeginFrame(0.03f), 1);  // 0.01 left over
     EXPECT_EQ(Time::BeginFrame(0.01f), 1);
     Time::Reset();
-    EXPECT_EQ(Time::BeginFrame(0.3f), Time::kMaxFixedStepsPerFrame);
+    Time::SetTimeScale(2.0f);
+    EXPECT_EQ(Time::BeginFrame(0.5f), Time::kMaxFixedStepsPerFrame);
     EXPECT_EQ(Time::BeginFrame(0.0f), 0) << "steps beyond the bound must not spill into later frames";
+    EXPECT_FLOAT_EQ(Time::time(), Time::fixedDeltaTime() * float(Time::kMaxFixedStepsPerFrame))
+        << "game time keeps pace with the fixed steps that ran";
+    EXPECT_FLOAT_EQ(Time::unscaledTime(), 0.5f);
 }
 
 TEST_F(TimeTest, InvalidInputsAreRejected) {

@@ -59,4 +59,35 @@ TEST_F(InstantiateTest, TemplateIsHeldInactiveAndItsCopyWakesBeforeReturning) {
     EXPECT_EQ(GameObject::Find("Unit"), copy);
 }
 
+TEST_F(InstantiateTest, TemplateReferencesStayOnTheTemplateAndSaveByResourcePath) {
+    Ref<GameObject> launcher = Resources::Load<GameObject>("Prefabs/Launcher");
+    ASSERT_TRUE(launcher);
+    Ref<GameObject> unit = Resources::Load<GameObject>("Prefabs/Unit");
+    Ref<TestUnitView> copy = Instantiate(*launcher)->GetComponent<TestUnitView>();
+    EXPECT_EQ(copy->outside, unit);
+    EXPECT_EQ(copy->body.Get(), &copy->GetGameObject()) << "the empty path is the root";
+
+    SaveContext context{&copy->GetGameObject()};
+    Json saved = Serialization::ToJson(*copy, &context);
+    EXPECT_EQ(saved["outside"], Json({{"resource", "prefabs/UNIT"}}));
+    EXPECT_EQ(saved["body"], "");
+    EXPECT_EQ(saved["skill"], nullptr);
+}
+
+TEST_F(InstantiateTest, TransformSubclassesLoadAndCopyWithTheirFields) {
+    Ref<GameObject> panel = Resources::Load<GameObject>("Prefabs/Panel");
+    ASSERT_TRUE(panel);
+    auto* rect = dynamic_cast<TestRectTransform*>(&panel->GetTransform());
+    ASSERT_NE(rect, nullptr);
+    EXPECT_EQ(rect->size, glm::vec2(100, 50));
+    EXPECT_EQ(rect->LocalPosition(), glm::vec3(3, 0, 0));
+
+    Ref<GameObject> copy = Instantiate(*panel);
+    auto* copiedRect = dynamic_cast<TestRectTransform*>(&copy->GetTransform());
+    ASSERT_NE(copiedRect, nullptr);
+    EXPECT_EQ(copiedRect->size, glm::vec2(100, 50));
+    EXPECT_TRUE(copy->GetTransform().Find("Label")->GetGameObject().GetComponent<TestRectTransform>());
+    EXPECT_TRUE(GameObject::CreateWith<TestRectTransform>("made")->GetComponent<TestRectTransform>());
+}
+
 } // namespace

@@ -62,6 +62,8 @@ TEST(Reflection, WrongKindNamesTheKeyAndTheExpectedKind) {
     const Case cases[] = {
         {R"({"cost":"3"})", "cost: expected int, got string"},
         {R"({"cost":1.5})", "cost: expected int, got float"},
+        {R"({"cost":1e30})", "cost: expected int, got float"},
+        {R"({"cost":4294967296})", "cost: expected int in range, got int"},
         {R"({"levels":[1,"a"]})", "levels[1]: expected int, got string"},
         {R"({"title":7})", "title: expected string, got int"},
         {R"({"kind":true})", "kind: expected enum (int), got bool"},

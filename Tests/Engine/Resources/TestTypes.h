@@ -64,6 +64,15 @@ struct DeckAsset : Engine::Asset {
 
 struct TestMarker : Engine::Component {};
 
+// A transform subclass with its own field, as interface objects carry.
+struct TestRectTransform : Engine::Transform {
+    glm::vec2 size{0.0f};
+    static void DeclareFields(Engine::FieldList<TestRectTransform>& f) {
+        Engine::Transform::DeclareFields(f);
+        f.Add("size", &TestRectTransform::size);
+    }
+};
+
 // References inside and outside its tree, plus a field left undeclared on purpose.
 struct TestUnitView : Engine::Component {
     int hits = 0;
