@@ -2,11 +2,14 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include "Battle/AI/SimpleAI.h"
 #include "Battle/SceneVariants.h"
-#include "Battle/Unit/EffectObject.h"
-#include "Battle/Unit/HurtFlash.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Reflection.h"
+#include "Engine/Core/Time.h"
 #include "Script/Data/MonsterAsset.h"
+#include "UI/Hud/Hud.h"
+
+ENGINE_REGISTER_TYPE_AS(Battle::ChaState, "ChaState")
 
 namespace Battle {
 
@@ -14,7 +17,7 @@ namespace {
 constexpr float RadToDeg = 180.0f / std::numbers::pi_v<float>;
 }
 
-ChaState::ChaState(std::string objectName) : SceneObject(std::move(objectName)) {}
+ChaState::ChaState() = default;
 
 ChaState::~ChaState() = default;
 
@@ -38,34 +41,38 @@ void ChaState::Init(std::int32_t id, Config::MonsterAsset* config) {
     Id = id;
     side = config ? config->side : 0;
     _cfg = config;
-    SynchronizedUnits();
-    if (viewContainer && config) viewContainer->localScale = glm::vec3(config->scale);
+    synchronizedUnits();
+    if (_viewContainer && config) _viewContainer->GetTransform().SetLocalScale(glm::vec3(config->scale));
 }
 
-void ChaState::SynchronizedUnits() {
-    // The carrier brings its components with it; nothing to look up on a bare fighter.
+void ChaState::synchronizedUnits() {
+    if (!unitMove) unitMove = GetComponent<UnitMove>();
+    if (!unitAnim) unitAnim = GetComponent<UnitAnim>();
+    if (!unitRotate) unitRotate = GetComponent<UnitRotate>();
+    if (!animator) animator = GetComponent<Animator>();
+    if (!bindPoints) bindPoints = GetComponent<UnitBindManager>();
+    if (!_viewContainer)
+        if (Engine::Ref<ViewContainer> marker = GetComponentInChildren<ViewContainer>(true))
+            _viewContainer = ObjectRef(&marker->GetGameObject());
 }
 
-void ChaState::SetView(CardView* look, AnimTable animInfo) {
+void ChaState::SetView(Engine::GameObject* look, AnimTable animInfo) {
     if (!look) return;
-    view = Engine::Ref<CardView>(look);
-    SynchronizedUnits();
-    look->localPosition = glm::vec3(0.0f, localPosition.y, 0.0f);
-    localPosition.z = 0.0f;
-    look->localScale = glm::vec3(1.0f);
+    chaFlip = look->GetComponent<ChaFlip>();
+    synchronizedUnits();
+    if (_viewContainer) look->GetTransform().SetParent(&_viewContainer->GetTransform(), true);
+    Engine::Transform& own = GetTransform();
+    look->GetTransform().SetPosition(glm::vec3(0.0f, own.Position().y, 0.0f));
+    own.SetPosition(glm::vec3(own.Position().x, own.Position().y, 0.0f));
+    look->GetTransform().SetLocalScale(glm::vec3(1.0f));
     if (unitAnim) unitAnim->animInfo = std::move(animInfo);
-    if (_cfg) {
-        if (!_cfg->icon.empty()) {
-            look->iconSprite = "Icon/Actor/" + _cfg->icon;
-            iconGO = ObjectRef(look);
-        }
-        if (!_cfg->border.empty()) look->borderSprite = "Icon/边框/" + _cfg->border;
-    }
+    if (_cfg && !_cfg->icon.empty())
+        if (Engine::Transform* icon = look->GetTransform().Find("icon")) iconGO = ObjectRef(&icon->GetGameObject());
     SetupHud();
 }
 
 void ChaState::SetupHud() {
-    if (hud) hud->Setup(this);
+    if (Engine::Ref<Hud> hud = GetComponent<Hud>()) hud->Setup(&GetTransform());
 }
 
 void ChaState::InitBaseProp(const ChaProperty& cProp) {
@@ -84,16 +91,16 @@ void ChaState::ModResource(const ChaResource& value) {
     if (_prop.hp > 0 && resource->hp <= 0) Kill();
 }
 
-void ChaState::MoveTo(glm::vec3 targetPos, float duration, Ease ease) {
+void ChaState::MoveTo(glm::vec3 targetPos, float duration, Engine::Ease ease) {
     if (unitMove) unitMove->MoveTo(targetPos, duration, ease);
 }
 
-void ChaState::LocalMoveTo(glm::vec3 targetPos, float duration, Ease ease) {
+void ChaState::LocalMoveTo(glm::vec3 targetPos, float duration, Engine::Ease ease) {
     if (unitMove) unitMove->LocalMoveTo(targetPos, duration, ease);
 }
 
 void ChaState::MoveToOrigin() {
-    if (unitMove) unitMove->LocalMoveTo(origin(), 0.05f, Ease::OutExpo);
+    if (unitMove) unitMove->LocalMoveTo(origin(), 0.05f, Engine::Ease::OutExpo);
     rotateToOrder = 0.0f;
 }
 
@@ -116,16 +123,18 @@ void ChaState::StopSightEffect(const std::string& bindPointKey, const std::strin
 }
 
 void ChaState::Start() {
-    rotateToOrder = EulerZ();
-    SynchronizedUnits();
+    rotateToOrder = EulerZ(GetGameObject());
+    synchronizedUnits();
     AttrRecheck();
 }
 
-void ChaState::FixedUpdate(float dt) {
+void ChaState::FixedUpdate() { FixedStep(Engine::Time::fixedDeltaTime()); }
+
+void ChaState::FixedStep(float dt) {
     if (SceneVariants::IsPause() || !SceneVariants::Is战斗中()) return;
     if (dead) {
         RemoveExpiredBuffsWhileDead();
-        _wishToMoveDegree = _wishToFaceDegree = EulerZ();
+        _wishToMoveDegree = _wishToFaceDegree = EulerZ(GetGameObject());
         return;
     }
     if (_immuneTime > 0.0f) _immuneTime -= dt;
@@ -138,7 +147,7 @@ void ChaState::FixedUpdate(float dt) {
     _wishToFaceDegree = rotateToOrder;
 
     if (unitRotate) {
-        if (!controlState().canRotate) rotateToOrder = EulerZ();
+        if (!controlState().canRotate) rotateToOrder = EulerZ(GetGameObject());
         for (float turn : forceRotate) rotateToOrder += turn;
         unitRotate->targetDegree = rotateToOrder;
         forceRotate.clear();
@@ -150,14 +159,6 @@ void ChaState::FixedUpdate(float dt) {
         for (const std::string& anim : queued) unitAnim->Play(anim);
     }
     if (animator) animator->speed = 1.0f;
-}
-
-void ChaState::StepComponents(float dt) {
-    if (unitMove) unitMove->FixedStep(dt);
-    if (unitAnim) unitAnim->FixedStep(dt);
-    if (unitRotate) unitRotate->FixedStep(dt);
-    if (bindPoints) bindPoints->FixedStep(dt);
-    if (ai) ai->FixedUpdate();
 }
 
 } // namespace Battle

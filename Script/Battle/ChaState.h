@@ -6,20 +6,22 @@
 #include <glm/vec3.hpp>
 #include "Battle/Buff/AddBuffInfo.h"
 #include "Battle/Buff/BuffObj.h"
-#include "Battle/Core/Ease.h"
-#include "Battle/Core/SceneObject.h"
+#include "Engine/Core/Component.h"
+#include "Engine/Tween/Ease.h"
+#include "Engine/Tween/Tween.h"
+#include "Battle/Core/ObjectRef.h"
 #include "Battle/Records/ChaControlState.h"
 #include "Battle/Records/ChaProperty.h"
 #include "Battle/Records/ChaResource.h"
 #include "Battle/Skill/SkillObj.h"
 #include "Battle/Unit/Animator.h"
-#include "Battle/Unit/CardView.h"
+#include "Battle/Unit/HurtFlash.h"
+#include "Battle/Unit/Presentation.h"
 #include "Battle/Unit/MovePreorder.h"
 #include "Battle/Unit/UnitAnim.h"
 #include "Battle/Unit/UnitBindManager.h"
 #include "Battle/Unit/UnitMove.h"
 #include "Battle/Unit/UnitRotate.h"
-#include "UI/Hud/Hud.h"
 
 namespace Config {
 class MonsterAsset;
@@ -27,14 +29,13 @@ class MonsterAsset;
 
 namespace Battle {
 
-class SimpleAI;
 class DamageInfo;
 class HurtFlash;
 
 // One fighter, one card on the board: identity, properties, resources, permissions, buffs and skills.
-class ChaState : public SceneObject {
+class ChaState : public Engine::Component {
 public:
-    explicit ChaState(std::string objectName = {});
+    ChaState();
     ~ChaState() override;
 
     std::int32_t Id = 0;
@@ -55,18 +56,19 @@ public:
     std::vector<SkillObjRef> skills;
     std::vector<BuffObjRef> buffs;
 
-    // Components the carrier brings; any may be missing on a bare fighter.
-    std::unique_ptr<UnitMove> unitMove;
-    std::unique_ptr<UnitAnim> unitAnim;
-    std::unique_ptr<UnitRotate> unitRotate;
-    std::unique_ptr<Animator> animator;
-    std::unique_ptr<UnitBindManager> bindPoints;
-    std::unique_ptr<::Hud> hud;
-    std::unique_ptr<HurtFlash> hurtFlash;
-    std::unique_ptr<SimpleAI> ai;
-    SceneObject* viewContainer = nullptr;
-    Engine::Ref<CardView> view;
+    // Components found on the fighter's object; any may be missing.
+    Engine::Ref<UnitMove> unitMove;
+    Engine::Ref<UnitAnim> unitAnim;
+    Engine::Ref<UnitRotate> unitRotate;
+    Engine::Ref<Animator> animator;
+    Engine::Ref<UnitBindManager> bindPoints;
     ObjectRef iconGO;
+    Engine::Ref<ChaFlip> chaFlip;
+
+    ObjectRef viewContainer() const { return _viewContainer; }
+    void viewContainer(ObjectRef value) { _viewContainer = std::move(value); }
+    // The fighter's own object, as the records hold it.
+    ObjectRef Self() const { return ObjectRef(&GetGameObject()); }
 
     // Properties.
     float turn() const { return _turn; }
@@ -95,7 +97,7 @@ public:
 
     // Creation and display.
     void Init(std::int32_t id, Config::MonsterAsset* config);
-    void SetView(CardView* look, AnimTable animInfo);
+    void SetView(Engine::GameObject* look, AnimTable animInfo);
     void SetupHud();
     void InitBaseProp(const ChaProperty& cProp);
 
@@ -107,8 +109,8 @@ public:
 
     // Orders to motion, rotation and animation.
     void Play(const std::string& animName) { animOrder.push_back(animName); }
-    void MoveTo(glm::vec3 targetPos, float duration = 0.5f, Ease ease = Ease::OutExpo);
-    void LocalMoveTo(glm::vec3 targetPos, float duration = 0.5f, Ease ease = Ease::OutExpo);
+    void MoveTo(glm::vec3 targetPos, float duration = 0.5f, Engine::Ease ease = Engine::Ease::OutExpo);
+    void LocalMoveTo(glm::vec3 targetPos, float duration = 0.5f, Engine::Ease ease = Engine::Ease::OutExpo);
     void MoveToOrigin();
     void DisableMove();
     void EnableMove();
@@ -150,26 +152,20 @@ public:
     void OnHurt(const DamageInfo& damageInfo);
     void HurtMove(const DamageInfo& damageInfo);
 
-    // Engine callbacks.
-    void Start();
-    void EnsureStarted() {
-        if (!_started) {
-            _started = true;
-            Start();
-        }
-    }
-    void FixedUpdate(float dt);
-    void StepComponents(float dt);
+    void synchronizedUnits();
+
+    void Start() override;
+    void FixedUpdate() override;
+    void FixedStep(float dt);
 
 private:
-    void SynchronizedUnits();
     void BuffClock(float dt);
     void RemoveExpiredBuffsWhileDead();
     bool StartEffectTimeline(const SkillObjRef& skillObj);
     void AppendSkillRun(const std::string& skilling, const SkillObjRef& fresh, ChaResource condition);
 
-    bool _started = false;
     float _turn = 1.0f;
+    ObjectRef _viewContainer;
     Config::MonsterAsset* _cfg = nullptr;
     ChaControlState _controlState;
     float _immuneTime = 0.0f;
@@ -181,6 +177,7 @@ private:
     // The knock-back still running: a new one starts from its origin.
     bool _hurtMoving = false;
     glm::vec3 _hurtOrigin{0.0f};
+    Engine::Tween _hurtTween;
 };
 
 } // namespace Battle

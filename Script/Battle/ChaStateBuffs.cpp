@@ -22,7 +22,7 @@ void ChaState::AddBuff(const AddBuffInfo& info) {
             AttrRecheck();
             return;
         }
-        changed = std::make_shared<BuffObj>(info.buffModel, info.caster, ObjectRef(this), info.duration, modStack,
+        changed = std::make_shared<BuffObj>(info.buffModel, info.caster, Self(), info.duration, modStack,
                                             info.permanent, info.buffParam.get(), info.param);
         buffs.push_back(changed);
         SortByPriority(buffs);

@@ -1,5 +1,5 @@
 #include <algorithm>
-#include "Battle/BattleScene.h"
+#include "Battle/Core/Timers.h"
 #include "Battle/ChaState.h"
 #include "Battle/Core/DesignRows.h"
 #include "Battle/Managers/TimelineManager.h"
@@ -29,7 +29,7 @@ TimelineModel BuildCastTimeline(const SkillObj& skill) {
 }
 
 AddBuffInfo TimedBuff(const std::string& id, ChaState* caster, ChaState* target, float duration) {
-    return AddBuffInfo(DesignRows::Buff(id), ObjectRef(caster), ObjectRef(target), 1, duration, true, false);
+    return AddBuffInfo(DesignRows::Buff(id), caster->Self(), target->Self(), 1, duration, true, false);
 }
 
 ChaState* PoolOf(const ChaState& cs) {
@@ -73,26 +73,26 @@ void ChaState::Cast技能条(const SkillObjRef& skillObj, bool& success) {
     if (dead || skillObj->cooldown > 0.0f || !SceneVariants::EnoughRes(this, *skillObj->condition())) return;
     const bool force = config && config->canCancelSkill;
     // A cast the runner would refuse gives nothing: no timed buffs, no heals, no cost.
-    if (!force && SceneVariants::timelineManager && SceneVariants::timelineManager->CasterHasTimeline(ObjectRef(this)))
+    if (!force && SceneVariants::timelineManager && SceneVariants::timelineManager->CasterHasTimeline(Self()))
         return;
 
     const TimelineModel castTimeline = BuildCastTimeline(*skillObj);
     if (config && !config->timeBuffs.empty()) {
-        const std::vector<ChaState*> allies = SceneVariants::GetAllys(name);
+        const std::vector<ChaState*> allies = SceneVariants::GetAllys(Name());
         for (const std::string& id : config->timeBuffs)
             for (ChaState* ally : allies) ally->AddBuff(TimedBuff(id, this, ally, skillObj->time));
     }
     if (HasBuffStack("山川百源")) {
-        if (ChaState* low = SceneVariants::GetLowHpAlly(name))
-            SceneVariants::CreateDamage(ObjectRef(this), ObjectRef(low), Damage(-3, 0, 0), DamageEffect(), 0.0f, 0.0f,
+        if (ChaState* low = SceneVariants::GetLowHpAlly(Name()))
+            SceneVariants::CreateDamage(Self(), low->Self(), Damage(-3, 0, 0), DamageEffect(), 0.0f, 0.0f,
                                         {DamageInfoTag::directHeal});
     }
     if (HasBuff("医师") && config && config->isHeal())
-        for (ChaState* ally : SceneVariants::GetAllys(name)) ally->AddBuff(TimedBuff("治疗", ally, ally, 1.0f));
+        for (ChaState* ally : SceneVariants::GetAllys(Name())) ally->AddBuff(TimedBuff("治疗", ally, ally, 1.0f));
 
     if (force) {
-        SceneVariants::CreateTimelineForce(castTimeline, ObjectRef(this), std::any(skillObj));
-    } else if (!SceneVariants::CreateTimeline(castTimeline, ObjectRef(this), std::any(skillObj))) {
+        SceneVariants::CreateTimelineForce(castTimeline, Self(), std::any(skillObj));
+    } else if (!SceneVariants::CreateTimeline(castTimeline, Self(), std::any(skillObj))) {
         return;
     }
     success = true;
@@ -102,7 +102,7 @@ void ChaState::Cast技能条(const SkillObjRef& skillObj, bool& success) {
 }
 
 bool ChaState::StartEffectTimeline(const SkillObjRef& skillObj) {
-    auto timeline = std::make_shared<TimelineObj>(skillObj->model.effect, ObjectRef(this), std::any(skillObj));
+    auto timeline = std::make_shared<TimelineObj>(skillObj->model.effect, Self(), std::any(skillObj));
     const std::vector<BuffObjRef> carried = buffs;
     for (const BuffObjRef& buff : carried)
         if (buff->model.onCast) timeline = buff->model.onCast(buff, skillObj, timeline);
@@ -112,7 +112,7 @@ bool ChaState::StartEffectTimeline(const SkillObjRef& skillObj) {
     }
     const bool accepted = SceneVariants::CreateTimeline(timeline);
     auto param = std::make_shared<ParamMap>(ParamMap{{"skill", skillObj->model.id}});
-    AddBuff(AddBuffInfo(DesignRows::Buff("自动格挡"), ObjectRef(this), ObjectRef(this), 1, 1.0f, true, true, param));
+    AddBuff(AddBuffInfo(DesignRows::Buff("自动格挡"), Self(), Self(), 1, 1.0f, true, true, param));
     skillObj->cooldown = 0.1f;
     return accepted;
 }
@@ -126,7 +126,7 @@ bool ChaState::CastSkill(const std::string& id) { return CastSkill(GetSkillById(
 
 bool ChaState::CastSkill(const SkillObjRef& skillObj) {
     if (!controlState().canUseSkill || dead || !skillObj || skillObj->cooldown > 0.0f) return false;
-    auto timeline = std::make_shared<TimelineObj>(skillObj->model.effect, ObjectRef(this), std::any(skillObj));
+    auto timeline = std::make_shared<TimelineObj>(skillObj->model.effect, Self(), std::any(skillObj));
     const std::vector<BuffObjRef> carried = buffs;
     for (const BuffObjRef& buff : carried)
         if (buff->model.onCast) timeline = buff->model.onCast(buff, skillObj, timeline);
@@ -146,12 +146,8 @@ void ChaState::AppendSkill(const std::string& skilling, const std::string& id, i
     // A side whose body is gone counts as a short pool.
     const bool shortPool = sided && (!pool || !pool->resource->Enough(condition));
     if (shortPool) {
-        BattleScene* scene = BattleScene::Current();
-        if (!scene) return;
-        Engine::Ref<ChaState> self(this);
-        scene->clock.NextFrame([self, skilling, fresh, condition] {
-            if (self) self->AppendSkillRun(skilling, fresh, condition);
-        }, ObjectRef(this), "ChaState.AppendSkill");
+        ChaState* self = this;
+        Timers::NextFrame(this, [self, skilling, fresh, condition] { self->AppendSkillRun(skilling, fresh, condition); });
         return;
     }
     AppendSkillRun(skilling, fresh, condition);
@@ -159,23 +155,19 @@ void ChaState::AppendSkill(const std::string& skilling, const std::string& id, i
 
 void ChaState::AppendSkillRun(const std::string& skilling, const SkillObjRef& fresh, ChaResource condition) {
     auto finish = [fresh, condition](ChaState* self) {
-        auto timeline = std::make_shared<TimelineObj>(fresh->model.effect, ObjectRef(self), std::any(fresh));
+        auto timeline = std::make_shared<TimelineObj>(fresh->model.effect, self->Self(), std::any(fresh));
         // The follow-up is paid only when its timeline runs.
         if (SceneVariants::CreateTimeline(timeline)) SceneVariants::ModResource(self, condition * -1.0f);
         fresh->cooldown = 0.1f;
     };
-    TimelineObjRef awaited = SceneVariants::GetCasterTimeline(ObjectRef(this), skilling);
+    TimelineObjRef awaited = SceneVariants::GetCasterTimeline(Self(), skilling);
     if (!awaited) {
         finish(this);
         return;
     }
-    BattleScene* scene = BattleScene::Current();
-    if (!scene) return;
     const float wait = awaited->model.duration - awaited->timeElapsed + 0.02f;
-    Engine::Ref<ChaState> self(this);
-    scene->clock.After(wait, [self, finish] {
-        if (self) finish(self.Get());
-    }, ObjectRef(this), false, "ChaState.AppendSkill");
+    ChaState* self = this;
+    Timers::After(this, wait, false, [self, finish] { finish(self); });
 }
 
 } // namespace Battle

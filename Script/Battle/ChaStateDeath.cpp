@@ -1,12 +1,14 @@
 #include <algorithm>
 #include <cmath>
-#include "Battle/BattleScene.h"
+#include "Battle/Core/Timers.h"
 #include "Battle/ChaState.h"
 #include "Battle/CommonScripts.h"
 #include "Battle/Core/DesignRows.h"
 #include "Battle/Records/DamageInfo.h"
 #include "Battle/SceneVariants.h"
-#include "Battle/Unit/EffectObject.h"
+#include "Battle/Unit/Presentation.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Tween/TweenManager.h"
 #include "Battle/Unit/HurtFlash.h"
 #include "Battle/Core/BattleAudio.h"
 #include "Script/Core/GameState.h"
@@ -31,56 +33,49 @@ void ChaState::Kill() {
     if (!HasBuff("复活")) {
         ChaState* actor = SceneVariants::MainActor();
         ChaState* boss = SceneVariants::MainBoss();
-        if (actor && name == actor->name) {
+        if (actor && Name() == actor->Name()) {
             SceneVariants::EndBattle(false);
             return;
         }
-        if (boss && name == boss->name) {
+        if (boss && Name() == boss->Name()) {
             SceneVariants::EndBattle(true);
             return;
         }
-        if (unitMove) unitMove->LocalMoveTo(origin(), 0.05f, Ease::OutExpo);
+        if (unitMove) unitMove->LocalMoveTo(origin(), 0.05f, Engine::Ease::OutExpo);
     }
     Doing复活();
 }
 
 void ChaState::Doing复活() {
     immuneTime(_cfg ? _cfg->ReliveTime : 0.0f);
-    if (unitMove) unitMove->LocalMoveTo(origin(), 0.05f, Ease::OutExpo);
+    if (unitMove) unitMove->LocalMoveTo(origin(), 0.05f, Engine::Ease::OutExpo);
     rotateToOrder = 0.0f;
-    if (hurtFlash) hurtFlash->Reset();
+    if (Engine::Ref<HurtFlash> flash = GetComponentInChildren<HurtFlash>()) flash->Reset();
     FlipDie();
 }
 
 void ChaState::FlipDie() {
     if (bindPoints) bindPoints->AddBindObject("Body", DeathEffect, "", false);
-    CardView* card = view.Get();
-    if (!card || !card->hasFlip) return;
-    Engine::Ref<ChaState> self(this);
-    card->Flip(0.0f, FlipTime, [self] {
-        if (!self || !self->view) return;
-        if (self->iconGO) self->view->iconVisible = false;
-        EffectObject* back = self->bindPoints ? self->bindPoints->AddBindObject("Body", "Prefabs/Back", "Back", true) : nullptr;
+    if (!chaFlip) return;
+    ChaState* self = this;
+    chaFlip->Flip(0.0f, FlipTime, [self] {
+        if (self->iconGO) self->iconGO->SetActive(false);
+        Engine::GameObject* back = self->bindPoints ? self->bindPoints->AddBindObject("Body", "Prefabs/Back", "Back", true) : nullptr;
+        Engine::Ref<SpriteFill> fill = back ? back->GetComponentInChildren<SpriteFill>(true) : Engine::Ref<SpriteFill>();
         const float relive = self->_cfg ? self->_cfg->ReliveTime : 0.0f;
-        if (back) back->Fill(0.0f, 1.0f, relive, [self] {
-            if (self) self->Flip复活();
-        });
-        self->view->Flip(1.0f, FlipTime, nullptr);
+        if (fill) fill->Fill(0.0f, 1.0f, relive, [self] { self->Flip复活(); });
+        if (self->chaFlip) self->chaFlip->Flip(1.0f, FlipTime, nullptr);
     });
 }
 
 void ChaState::Flip复活() {
     if (bindPoints) bindPoints->AddBindObject("Body", DeathEffect, "", false);
-    CardView* card = view.Get();
-    if (!card || !card->hasFlip) return;
-    Engine::Ref<ChaState> self(this);
-    card->Flip(0.0f, FlipTime, [self] {
-        if (!self || !self->view) return;
+    if (!chaFlip) return;
+    ChaState* self = this;
+    chaFlip->Flip(0.0f, FlipTime, [self] {
         if (self->bindPoints) self->bindPoints->RemoveBindObject("Body", "Back");
-        if (self->iconGO) self->view->iconVisible = true;
-        self->view->Flip(1.0f, FlipTime, [self] {
-            if (self) self->Do复活();
-        });
+        if (self->iconGO) self->iconGO->SetActive(true);
+        if (self->chaFlip) self->chaFlip->Flip(1.0f, FlipTime, [self] { self->Do复活(); });
     });
 }
 
@@ -91,7 +86,7 @@ void ChaState::Do复活() {
     dead = false;
     if (!_cfg) return;
     for (const std::string& id : _cfg->buffs)
-        AddBuff(AddBuffInfo(DesignRows::Buff(id), ObjectRef(this), ObjectRef(this), 1, 1.0f, true, true));
+        AddBuff(AddBuffInfo(DesignRows::Buff(id), Self(), Self(), 1, 1.0f, true, true));
 }
 
 void ChaState::OnHurt(const DamageInfo& damageInfo) {
@@ -109,32 +104,17 @@ void ChaState::HurtMove(const DamageInfo& damageInfo) {
     const float radians = -damageInfo.degree * 3.14159265358979f / 180.0f;
     const glm::vec3 displacement(std::sin(radians) * distance, std::cos(radians) * distance, 0.0f);
     // A new knock-back while one runs starts from that one's origin, so hits never walk the card away.
-    const glm::vec3 start = _hurtMoving ? _hurtOrigin : localPosition;
+    Engine::Transform& transform = GetTransform();
+    const glm::vec3 start = _hurtMoving ? _hurtOrigin : transform.LocalPosition();
     _hurtMoving = true;
     _hurtOrigin = start;
-    BattleScene* scene = BattleScene::Current();
-    if (!scene) return;
-    scene->clock.KillTweens(this, false, "hurt");
-    const glm::vec3 target = start + displacement;
-    const glm::vec3 from = localPosition;
-    Engine::Ref<ChaState> self(this);
-    scene->clock.Tween(ObjectRef(this), duration, Ease::OutQuad,
-                       [self, from, target](float t) {
-                           if (self) self->localPosition = from + (target - from) * t;
-                       },
-                       [self, start] {
-                           if (!self) return;
-                           BattleScene* now = BattleScene::Current();
-                           const glm::vec3 back = self->localPosition;
-                           ChaState* cha = self.Get();
-                           now->clock.Tween(ObjectRef(cha), 0.05f, Ease::OutQuad,
-                                            [cha, back, start](float t) { cha->localPosition = back + (start - back) * t; },
-                                            [self] {
-                                                if (self) self->_hurtMoving = false;
-                                            },
-                                            "hurt");
-                       },
-                       "hurt");
+    _hurtTween.Kill();
+    ChaState* self = this;
+    _hurtTween = Timers::MoveLocal(transform, start + displacement, duration, Engine::Ease::OutQuad);
+    _hurtTween.OnComplete([self, start] {
+        self->_hurtTween = Timers::MoveLocal(self->GetTransform(), start, 0.05f, Engine::Ease::OutQuad);
+        self->_hurtTween.OnComplete([self] { self->_hurtMoving = false; });
+    });
 }
 
 } // namespace Battle

@@ -1,8 +1,9 @@
 #include "Battle/SceneVariants.h"
 #include <algorithm>
-#include "Battle/BattleScene.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Time.h"
+#include "Script/Core/GameState.h"
 #include "Battle/ChaState.h"
-#include "Battle/Core/BattleRandom.h"
 #include "Battle/Managers/ActorManager.h"
 #include "Battle/Managers/AoeManager.h"
 #include "Battle/Managers/BulletManager.h"
@@ -30,7 +31,7 @@ Engine::Ref<AoeManager> SceneVariants::aoeManager;
 namespace {
 ChaState* Pick(const std::vector<ChaState*>& list) {
     if (list.empty()) return nullptr;
-    return list[static_cast<std::size_t>(BattleRandom::Range(0, static_cast<int>(list.size())))];
+    return list[static_cast<std::size_t>(GameUtility::GameState::random().Next(static_cast<int>(list.size())))];
 }
 
 template <typename Predicate>
@@ -42,18 +43,31 @@ std::vector<ChaState*> Filter(const std::vector<ChaState*>& list, Predicate keep
 }
 } // namespace
 
+namespace {
+template <typename T>
+Engine::Ref<T> On(const ObjectRef& object) {
+    return object ? object->GetComponent<T>() : Engine::Ref<T>();
+}
+} // namespace
+
+ObjectRef SceneVariants::GameManagerGo() {
+    if (!_gameManagerGo) _gameManagerGo = Engine::GameObject::Find("GameManager");
+    return _gameManagerGo;
+}
+
 void SceneVariants::Init() {
-    BattleScene* scene = BattleScene::Current();
-    gameManager = scene ? Engine::Ref<GameManager>(scene->gameManager.get()) : nullptr;
-    timelineManager = scene ? Engine::Ref<TimelineManager>(scene->timelineManager.get()) : nullptr;
-    damageManager = scene ? Engine::Ref<DamageManager>(scene->damageManager.get()) : nullptr;
-    mobSpawnManager = scene ? Engine::Ref<MobSpawnManager>(scene->mobSpawnManager.get()) : nullptr;
-    bulletManager = scene ? Engine::Ref<BulletManager>(scene->bulletManager.get()) : nullptr;
-    actorManager = scene ? Engine::Ref<ActorManager>(scene->actorManager.get()) : nullptr;
-    aoeManager = scene ? Engine::Ref<AoeManager>(scene->aoeManager.get()) : nullptr;
-    popTextManager = scene ? Engine::Ref<PopTextManager>(scene->popTextManager.get()) : nullptr;
+    _gameManagerGo = nullptr;
+    const ObjectRef managers = GameManagerGo();
+    gameManager = On<GameManager>(managers);
+    timelineManager = On<TimelineManager>(managers);
+    damageManager = On<DamageManager>(managers);
+    mobSpawnManager = On<MobSpawnManager>(managers);
+    bulletManager = On<BulletManager>(managers);
+    actorManager = On<ActorManager>(managers);
+    aoeManager = On<AoeManager>(managers);
+    popTextManager = On<PopTextManager>(Engine::GameObject::Find("Canvas"));
     HandCardList::cardQueue.clear();
-    if (scene) scene->timeScale = 1.0f;
+    Engine::Time::SetTimeScale(1.0f);
     _battleEnded = false;
 }
 
@@ -108,7 +122,7 @@ void SceneVariants::CreateDamage(const ObjectRef& attacker, const ObjectRef& tar
     damageManager->DoDamage(attacker, target, damage, std::move(damageEffect), damageDegree, criticalRate, std::move(tags));
 }
 
-SceneObject* SceneVariants::CreateSightEffect(const std::string& effect, glm::vec3 pos, float degree, const std::string& key,
+Engine::GameObject* SceneVariants::CreateSightEffect(const std::string& effect, glm::vec3 pos, float degree, const std::string& key,
                                               bool loop) {
     return gameManager->CreateSightEffect(effect, pos, degree, key, loop);
 }

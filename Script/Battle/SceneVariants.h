@@ -3,7 +3,7 @@
 #include <vector>
 #include <glm/vec3.hpp>
 #include "Battle/Core/Handles.h"
-#include "Battle/Core/SceneObject.h"
+#include "Battle/Core/ObjectRef.h"
 #include "Battle/Records/ChaResource.h"
 #include "Battle/Records/Damage.h"
 #include "Battle/Records/DamageEffect.h"
@@ -36,6 +36,8 @@ public:
     static Engine::Ref<ActorManager> actorManager;
     static Engine::Ref<AoeManager> aoeManager;
 
+    // The scene's "GameManager" object, looked up again once the cached one is gone.
+    static ObjectRef GameManagerGo();
     // Wires the managers of the current battle scene, empties the card queue and resets the time scale.
     static void Init();
 
@@ -64,7 +66,7 @@ public:
                              DamageInfoRef& damageInfo);
     static void CreateDamage(const ObjectRef& attacker, const ObjectRef& target, Damage damage, DamageEffect damageEffect,
                              float damageDegree, float criticalRate, std::vector<DamageInfoTag> tags);
-    static SceneObject* CreateSightEffect(const std::string& effect, glm::vec3 pos, float degree,
+    static Engine::GameObject* CreateSightEffect(const std::string& effect, glm::vec3 pos, float degree,
                                           const std::string& key = "", bool loop = false);
     static void RemoveSightEffect(const std::string& key);
     static void CameraShake(float duration, float strength);
@@ -113,6 +115,7 @@ public:
 private:
     inline static bool _isPause = false;
     inline static bool _battleEnded = false;
+    inline static ObjectRef _gameManagerGo;
 };
 
 } // namespace Battle

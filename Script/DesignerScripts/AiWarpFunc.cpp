@@ -18,7 +18,7 @@ std::any AiWarpFunc::Default(Battle::SimpleAI*, int, const std::any&) { return {
 std::any AiWarpFunc::CastSkill(Battle::SimpleAI*, int, const std::any&) { return {}; }
 
 bool AiWarpFunc::IsEnoughResource(Battle::SimpleAI* ai, const Battle::ChaResource& resources) {
-    return ai && ai->owner().resource->Enough(resources);
+    return ai && ai->chaState && ai->chaState->resource->Enough(resources);
 }
 
 } // namespace DesignerScripts

@@ -1,5 +1,5 @@
 #include <algorithm>
-#include "Battle/BattleScene.h"
+#include "Battle/Core/Timers.h"
 #include "Battle/ChaState.h"
 #include "Battle/SceneVariants.h"
 #include "Battle/Timeline/TimelineObj.h"
@@ -13,7 +13,7 @@ using namespace Battle;
 
 namespace {
 ChaState* CasterOf(const TimelineObjRef& timeline) {
-    return timeline->caster ? SceneVariants::GetActor(timeline->caster->name) : nullptr;
+    return timeline->caster ? SceneVariants::GetActor(timeline->caster->Name()) : nullptr;
 }
 
 int LearnedLevel(const ChaState& fighter, const std::string& id) {
@@ -55,7 +55,7 @@ void Timeline::AddBuff(const TimelineObjRef& timeline, ChaState* target, const P
         }
     }
     request.caster = timeline->caster;
-    request.target = ObjectRef(target);
+    request.target = target->Self();
     for (const char* raiser : {"妖刀村正", "神力上限+"}) {
         const std::vector<BuffObjRef> carried = target->GetBuffById(raiser);
         if (carried.empty()) continue;
@@ -74,19 +74,18 @@ void Timeline::AddBuffToCaster(const TimelineObjRef& timeline, const Params& arg
 void Timeline::CasterForceMoveToOrigin(const TimelineObjRef& timeline, const Params& args) {
     ChaState* fighter = CasterOf(timeline);
     if (!fighter) return;
-    fighter->LocalMoveTo(fighter->origin(), ParamOr<float>(args, 0, 0.5f), Ease::InExpo);
+    fighter->LocalMoveTo(fighter->origin(), ParamOr<float>(args, 0, 0.5f), Engine::Ease::InExpo);
     fighter->rotateToOrder = 0.0f;
 }
 
 void Timeline::CastSkill(const TimelineObjRef& timeline, const Params& args) {
     if (!timeline->caster || ParamCount(args) == 0) return;
-    BattleScene* scene = BattleScene::Current();
     ChaState* fighter = CasterOf(timeline);
-    if (!scene || !fighter) return;
+    if (!fighter) return;
     Engine::Ref<ChaState> caster(fighter);
     const SkillObjRef skill = timeline->SourceSkill();
     // The effect starts 1 ms later, outside the fixed step and whatever the pause flag says.
-    scene->clock.After(0.001f, [caster, skill] {
+    Timers::After(nullptr, 0.001f, true, [caster, skill] {
         if (!caster || !caster->Cast技能效果(skill)) return;
         const std::vector<BuffObjRef> followUps = caster->GetBuffById("技能追加技能");
         if (followUps.empty()) return;
@@ -99,7 +98,7 @@ void Timeline::CastSkill(const TimelineObjRef& timeline, const Params& args) {
             QTEPanel::Show(caster.Get(), trigger, followUp, level);
         else
             caster->AppendSkill(trigger, followUp, level);
-    }, nullptr, true, "Timeline.CastSkill");
+    });
 }
 
 void Timeline::CasterImmune(const TimelineObjRef& timeline, const Params& args) {

@@ -1,9 +1,9 @@
 #include "UI/BattleTutorialPipeline.h"
-#include "Battle/BattleScene.h"
+#include "Engine/Core/Reflection.h"
+
+ENGINE_REGISTER_TYPE(BattleTutorialPipeline)
 
 void BattleTutorialPipeline::Play() {
-    if (_firstStepFinished) return;
-    Battle::BattleScene* scene = Battle::BattleScene::Current();
-    if (!scene) return;
-    scene->clock.After(1.0f, [this] { ++_stepsStarted; }, nullptr, false, "BattleTutorialPipeline.Play");
+    if (firstStepFinished) return;
+    Invoke([this] { ++_stepsStarted; }, 1.0f);
 }

@@ -3,11 +3,11 @@
 #include <vector>
 #include <glm/vec3.hpp>
 #include "Engine/Math/Color.h"
-#include "Battle/Core/SceneObject.h"
-#include "Engine/Core/Object.h"
+#include "Battle/Core/ObjectRef.h"
+#include "Engine/Core/Component.h"
 
 // Floating numbers and texts over fighters; each label is kept so the display can draw it.
-class PopTextManager : public Engine::Object {
+class PopTextManager : public Engine::Component {
 public:
     enum class Kind { Heal, Crit, Attack, Text, SkillName };
     struct Label {

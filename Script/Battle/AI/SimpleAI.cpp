@@ -1,12 +1,15 @@
 #include "Battle/AI/SimpleAI.h"
 #include "Battle/ChaState.h"
 #include "Battle/SceneVariants.h"
+#include "Engine/Core/Reflection.h"
+
+ENGINE_REGISTER_TYPE_AS(Battle::SimpleAI, "SimpleAI")
 
 namespace Battle {
 
 void SimpleAI::Run() {
     state = AIState::Idle;
-    chaState = SceneVariants::GetActor(_owner.name);
+    chaState = SceneVariants::GetActor(Name());
     playerState = SceneVariants::MainActor();
     _running = true;
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include "DesignerScripts/AiWarpFunc.h"
+#include "Engine/Core/Component.h"
 
 namespace Battle {
 
@@ -12,10 +13,8 @@ class SkillObj;
 enum class AIState { Idle = 0, Action = 1 };
 
 // The enemy fighter's AI: its script slot and the state its action clock works on.
-class SimpleAI {
+class SimpleAI : public Engine::Component {
 public:
-    explicit SimpleAI(ChaState& owner) : _owner(owner) {}
-
     std::any todoThing;
     float toNextAction = 3.0f;
     float moveDegree = 0.0f;
@@ -30,17 +29,14 @@ public:
 
     // Attaches the AI to its fighter and the player's body.
     void Run();
-    void FixedUpdate() {}
 
     void AIScriptWarp(const std::string& scriptKey, const std::any& eventParam);
     static void Warp(SimpleAI* ai, const std::string& scriptKey, const std::any& eventParam);
     std::any WhatToDo();
     bool CanDoBehave() const { return todoThing.has_value(); }
     bool running() const { return _running; }
-    ChaState& owner() const { return _owner; }
 
 private:
-    ChaState& _owner;
     bool _running = false;
 };
 

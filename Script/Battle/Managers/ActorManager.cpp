@@ -1,7 +1,10 @@
 #include "Battle/Managers/ActorManager.h"
 #include <algorithm>
 #include "Battle/AI/SimpleAI.h"
-#include "Battle/BattleScene.h"
+#include "Battle/Core/ObjectRef.h"
+#include "Engine/Core/Instantiate.h"
+#include "Engine/Core/Reflection.h"
+#include "Engine/Resources/Resources.h"
 #include "Battle/ChaState.h"
 #include "Battle/Core/DesignRows.h"
 #include "Battle/SceneVariants.h"
@@ -13,11 +16,13 @@
 #include "Script/Data/LevelListConfig.h"
 #include "Script/Data/MonsterAsset.h"
 
+ENGINE_REGISTER_TYPE_AS(Battle::ActorManager, "ActorManager")
+
 namespace Battle {
 
 namespace {
 AddBuffInfo PermanentBuff(const std::string& id, ChaState* cs) {
-    return AddBuffInfo(DesignRows::Buff(id), ObjectRef(cs), ObjectRef(cs), 1, 1.0f, true, true);
+    return AddBuffInfo(DesignRows::Buff(id), cs->Self(), cs->Self(), 1, 1.0f, true, true);
 }
 } // namespace
 
@@ -35,77 +40,73 @@ void ActorManager::SetupLevel() {
     if (!enemys.empty()) monsters = std::move(enemys);
 }
 
-void ActorManager::CreateCharacter(Config::MonsterAsset* slot, std::function<void(ChaState*)> created) {
-    BattleScene* scene = BattleScene::Current();
-    if (!scene || !slot) return;
-    Engine::Ref<Config::MonsterAsset> config(slot);
-    Engine::Ref<ActorManager> self(this);
-    // Template loads complete in request order at the next frame, so registration follows the level.
-    scene->clock.NextFrame(
-        [scene, self, config, created] {
-            if (!self || !config) return;
-            ChaState* cs = scene->SpawnFighter(config->Name());
-            const int id = self->GenerateId();
-            cs->Init(id, config.Get());
-            AnimTable animation = DesignRows::AnimSet("Actor");
-            Engine::Ref<ChaState> fighter(cs);
-            scene->clock.NextFrame(
-                [scene, self, config, created, fighter, animation] {
-                    if (!self || !config || !fighter) return;
-                    ChaState* cs = fighter.Get();
-                    CardView* look = config->viewTemplate.empty() ? nullptr
-                                                                  : scene->Spawn<CardView>(config->viewTemplate);
-                    cs->SetView(look, animation);
-                    if (!config->tags.empty()) cs->SetTags(&config->tags);
-                    cs->SetImmuneTime(config->ImmuneTime);
-                    cs->localPosition = config->pos;
-                    self->Register(cs);
-                    created(cs);
-                },
-                nullptr, "ActorManager.CreateCharacter");
-        },
-        nullptr, "ActorManager.CreateCharacter");
+Engine::Transform* ActorManager::GetActorParent(const Config::MonsterAsset& slot) const {
+    Engine::Transform* parent = slot.HasTag("主角") ? roleParent.Get() : monsterParent.Get();
+    return parent ? parent : &GetTransform();
 }
 
-void ActorManager::_CreateActor(MonsterRef slot) {
-    Engine::Ref<ActorManager> self(this);
-    CreateCharacter(slot.Get(), [self, slot](ChaState* cs) {
-        if (!self || !slot) return;
-        Config::MonsterAsset* cfg = slot.Get();
-        self->ApplyEquip(cs, self->GetEquips(cs));  // first, so the equipment's health counts in the start
-        cs->InitBaseProp(cfg->prop);
-        self->LearnSkills(cs);
-        if (cfg->HasTag("主角") && cfg->HasTag("身躯")) self->_mainActor = Engine::Ref<ChaState>(cs);
-        self->AddBuffs(cs, &cfg->buffs);
-        self->AddHud(cs, &cfg->Huds);
-        if (cfg->InitPower > 0) cs->ModResource(ChaResource(0, cfg->InitPower, 0));
-    });
+Engine::Task<ChaState*> ActorManager::CreateCharacter(MonsterRef slot, Engine::Transform* parent) {
+    // Loads complete in request order, so fighters register in the order the level lists them.
+    auto carrierLoad = Engine::Resources::LoadAsync<Engine::GameObject>("Prefabs/Character/CharacterObj");
+    co_await carrierLoad;
+    Engine::Ref<Engine::GameObject> carrier = carrierLoad->Asset<Engine::GameObject>();
+    if (!carrier || !slot) co_return nullptr;
+    ObjectRef object = Engine::Instantiate(*carrier, glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f), parent);
+    object->SetName(slot->Name());
+    Engine::Ref<ChaState> cs = object->GetComponent<ChaState>();
+    const int id = GenerateId();
+    if (!cs) co_return nullptr;
+    cs->Init(id, slot.Get());
+    const AnimTable animation = DesignRows::AnimSet("Actor");
+    auto lookLoad = Engine::Resources::LoadAsync<Engine::GameObject>("Prefabs/Character/" + slot->viewTemplate);
+    co_await lookLoad;
+    if (!cs || !slot) co_return nullptr;
+    Engine::Ref<Engine::GameObject> lookTemplate = lookLoad->Asset<Engine::GameObject>();
+    ObjectRef look = lookTemplate ? Engine::Instantiate(*lookTemplate, glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f), parent)
+                                  : ObjectRef();
+    cs->SetView(look.Get(), animation);
+    if (!slot->tags.empty()) cs->SetTags(&slot->tags);
+    cs->SetImmuneTime(slot->ImmuneTime);
+    cs->GetTransform().SetLocalPosition(slot->pos);
+    Register(cs.Get());
+    co_return cs.Get();
 }
 
-void ActorManager::_CreateMonster(MonsterRef slot) {
-    Engine::Ref<ActorManager> self(this);
-    CreateCharacter(slot.Get(), [self, slot](ChaState* cs) {
-        if (!self || !slot) return;
-        Config::MonsterAsset* cfg = slot.Get();
-        cs->InitBaseProp(cfg->prop);
-        self->LearnSkills(cs, &cfg->skills);
-        if (cfg->HasTag("怪物") && cfg->HasTag("身躯")) self->_mainEnemy = Engine::Ref<ChaState>(cs);
-        self->AddBuffs(cs, &cfg->buffs);
-        self->AddBuffs(cs, &cfg->onceBuffs);
-        self->AddHud(cs, &cfg->Huds);
-        if (cfg->InitPower > 0) cs->ModResource(ChaResource(0, cfg->InitPower, 0));
-        if (BattleScene* scene = BattleScene::Current()) {
-            Engine::Ref<ChaState> fighter(cs);
-            scene->clock.After(
-                AiStartDelay,
-                [fighter] {
-                    if (!fighter) return;
-                    fighter->ai = std::make_unique<SimpleAI>(*fighter.Get());
-                    fighter->ai->Run();
-                },
-                nullptr, true, "SimpleAI start");
-        }
-    });
+void ActorManager::_CreateActor(MonsterRef slot) { StartCoroutine(CreateActorRoutine(std::move(slot))); }
+
+void ActorManager::_CreateMonster(MonsterRef slot) { StartCoroutine(CreateMonsterRoutine(std::move(slot))); }
+
+Engine::Routine ActorManager::CreateActorRoutine(MonsterRef slot) {
+    if (!slot) co_return;
+    ChaState* cs = co_await CreateCharacter(slot, GetActorParent(*slot));
+    if (!cs || !slot) co_return;
+    Config::MonsterAsset* cfg = slot.Get();
+    ApplyEquip(cs, GetEquips(cs));  // first, so the equipment's health counts in the start
+    cs->InitBaseProp(cfg->prop);
+    LearnSkills(cs);
+    if (cfg->HasTag("主角") && cfg->HasTag("身躯")) _mainActor = Engine::Ref<ChaState>(cs);
+    AddBuffs(cs, &cfg->buffs);
+    AddHud(cs, &cfg->Huds);
+    if (cfg->InitPower > 0) cs->ModResource(ChaResource(0, cfg->InitPower, 0));
+}
+
+Engine::Routine ActorManager::CreateMonsterRoutine(MonsterRef slot) {
+    if (!slot) co_return;
+    ChaState* cs = co_await CreateCharacter(slot, GetActorParent(*slot));
+    if (!cs || !slot) co_return;
+    Config::MonsterAsset* cfg = slot.Get();
+    cs->InitBaseProp(cfg->prop);
+    LearnSkills(cs, &cfg->skills);
+    if (cfg->HasTag("怪物") && cfg->HasTag("身躯")) _mainEnemy = Engine::Ref<ChaState>(cs);
+    AddBuffs(cs, &cfg->buffs);
+    AddBuffs(cs, &cfg->onceBuffs);
+    AddHud(cs, &cfg->Huds);
+    if (cfg->InitPower > 0) cs->ModResource(ChaResource(0, cfg->InitPower, 0));
+    Engine::Ref<ChaState> fighter(cs);
+    co_await Engine::WaitRealSeconds(AiStartDelay);
+    if (!fighter) co_return;
+    Engine::Ref<SimpleAI> ai = fighter->GetGameObject().AddComponent<SimpleAI>();
+    ai->Run();
 }
 
 void ActorManager::LearnSkills(ChaState* cs, const std::vector<Config::SkillSturct>* skills) {
@@ -163,7 +164,7 @@ std::vector<ChaState*> ActorManager::GetActors() const {
 
 std::vector<ObjectRef> ActorManager::GetActorObjs() const {
     std::vector<ObjectRef> objects;
-    for (ChaState* cs : GetActors()) objects.emplace_back(cs);
+    for (ChaState* cs : GetActors()) objects.push_back(cs->Self());
     return objects;
 }
 
@@ -179,8 +180,9 @@ void ActorManager::RemoveActor(const std::string& name) {
 }
 
 void ActorManager::Register(ChaState* cs) {
-    if (!_actors.count(cs->name)) _order.push_back(cs->name);
-    _actors[cs->name] = Engine::Ref<ChaState>(cs);
+    const std::string& name = cs->Name();
+    if (!_actors.count(name)) _order.push_back(name);
+    _actors[name] = Engine::Ref<ChaState>(cs);
 }
 
 void ActorManager::SetMainActor(ChaState* cs) { _mainActor = Engine::Ref<ChaState>(cs); }
@@ -194,9 +196,9 @@ void ActorManager::FixedUpdate() {
 
 void ActorManager::SyncAutoBlock(ChaState* body) {
     if (!body) return;
-    const auto limbs = SceneVariants::GetHandsIncludeDead(body->name);
+    const auto limbs = SceneVariants::GetHandsIncludeDead(body->Name());
     const bool allHold = std::all_of(limbs.begin(), limbs.end(), [](ChaState* limb) { return limb->HasBuff("自动格挡"); });
-    body->AddBuff(AddBuffInfo(DesignRows::Buff("自动格挡"), ObjectRef(body), ObjectRef(body), allHold ? 1 : -1, 1.0f, true, true));
+    body->AddBuff(AddBuffInfo(DesignRows::Buff("自动格挡"), body->Self(), body->Self(), allHold ? 1 : -1, 1.0f, true, true));
 }
 
 } // namespace Battle

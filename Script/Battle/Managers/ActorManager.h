@@ -2,8 +2,10 @@
 #include <string>
 #include <unordered_map>
 #include <vector>
-#include "Battle/Core/SceneObject.h"
-#include "Engine/Core/Object.h"
+#include "Battle/Core/ObjectRef.h"
+#include <functional>
+#include "Engine/Core/Component.h"
+#include "Engine/Core/Routine.h"
 
 namespace Config {
 class LevelListConfig;
@@ -20,7 +22,7 @@ class ChaState;
 
 // The fighter registry: creates the level's fighters, keys them by name and keeps each body's
 // auto-block in step with its hands.
-class ActorManager : public Engine::Object {
+class ActorManager : public Engine::Component {
 public:
     using MonsterRef = Engine::Ref<Config::MonsterAsset>;
 
@@ -31,11 +33,15 @@ public:
     ChaState* mainActor() const { return _mainActor.Get(); }
     ChaState* mainEnemy() const { return _mainEnemy.Get(); }
 
+    Engine::Ref<Engine::Transform> roleParent;
+    Engine::Ref<Engine::Transform> monsterParent;
+
     // Scene creation: the level set-up, then the enemies' and the player's creations, none awaited.
-    void Awake();
+    void Awake() override;
     void SetupLevel();
     // Creates and registers one fighter; the callback gets it (or none) once both templates have loaded.
-    void CreateCharacter(Config::MonsterAsset* slot, std::function<void(ChaState*)> created);
+    Engine::Task<ChaState*> CreateCharacter(MonsterRef slot, Engine::Transform* parent);
+    Engine::Transform* GetActorParent(const Config::MonsterAsset& slot) const;
     void _CreateActor(MonsterRef slot);
     void _CreateMonster(MonsterRef slot);
 
@@ -58,12 +64,14 @@ public:
     void SetMainActor(ChaState* cs);
     void SetMainEnemy(ChaState* cs);
 
-    void FixedUpdate();
+    void FixedUpdate() override;
 
     // The wall-clock delay before an enemy's AI starts.
     static constexpr float AiStartDelay = 1.4f;
 
 private:
+    Engine::Routine CreateActorRoutine(MonsterRef slot);
+    Engine::Routine CreateMonsterRoutine(MonsterRef slot);
     void SyncAutoBlock(ChaState* body);
 
     Engine::Ref<ChaState> _mainActor;

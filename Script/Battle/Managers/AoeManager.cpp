@@ -1,13 +1,24 @@
 #include "Battle/Managers/AoeManager.h"
-#include "Battle/BattleScene.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Instantiate.h"
+#include "Engine/Core/Reflection.h"
+#include "Engine/Core/World.h"
+#include "Engine/Resources/Resources.h"
+
+ENGINE_REGISTER_TYPE_AS(Battle::AoeManager, "AoeManager")
+ENGINE_REGISTER_TYPE_AS(Battle::AoeState, "AoeState")
 
 namespace Battle {
 
 AoeState* AoeManager::CreateAoE(const AoeLauncherRef& launcher) {
-    BattleScene* scene = BattleScene::Current();
-    if (!scene || !launcher) return nullptr;
-    AoeState* aoe = scene->Spawn<AoeState>(launcher->model.id);
-    aoe->localPosition = glm::vec3(launcher->position.x, launcher->position.y, 0.0f);
+    if (!launcher) return nullptr;
+    Engine::Ref<Engine::GameObject> carrier = Engine::Resources::Load<Engine::GameObject>("Prefabs/Aoe/AoeObj");
+    if (!carrier) throw std::out_of_range("area-effect carrier template not found");
+    const glm::vec3 at(launcher->position.x, launcher->position.y, 0.0f);
+    ObjectRef object = Engine::Instantiate(*carrier, at, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), &GetTransform());
+    object->SetName(launcher->model.id);
+    Engine::Ref<AoeState> aoe = object->GetComponent<AoeState>();
+    if (!aoe) return nullptr;
     aoe->model = launcher->model;
     aoe->radius = launcher->radius;
     aoe->caster = launcher->caster;
@@ -16,8 +27,8 @@ AoeState* AoeManager::CreateAoE(const AoeLauncherRef& launcher) {
     aoe->tweenParam = launcher->tweenParam;
     if (launcher->param) aoe->param = *launcher->param;
     aoe->id = GenerateId();
-    aoeDict[aoe->id] = Engine::Ref<AoeState>(aoe);
-    return aoe;
+    aoeDict[aoe->id] = aoe;
+    return aoe.Get();
 }
 
 void AoeManager::RemoveAoE(AoeState* aoe, bool immediately) {
@@ -26,7 +37,7 @@ void AoeManager::RemoveAoE(AoeState* aoe, bool immediately) {
     if (!immediately) return;
     if (aoe->model.onRemoved) aoe->model.onRemoved(aoe);
     aoeDict.erase(aoe->id);
-    aoe->Destroy();
+    Engine::Destroy(&aoe->GetGameObject());
 }
 
 std::vector<AoeState*> AoeManager::GetAoes() const {

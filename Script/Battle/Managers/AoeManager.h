@@ -3,12 +3,12 @@
 #include <vector>
 #include "Battle/Aoe/AoeLauncher.h"
 #include "Battle/Aoe/AoeState.h"
-#include "Engine/Core/Object.h"
+#include "Engine/Core/Component.h"
 
 namespace Battle {
 
 // Creates, registers and removes area effects; the area-effect step itself belongs to their own work.
-class AoeManager : public Engine::Object {
+class AoeManager : public Engine::Component {
 public:
     std::map<int, Engine::Ref<AoeState>> aoeDict;
 
@@ -16,7 +16,6 @@ public:
     void RemoveAoE(AoeState* aoe, bool immediately = false);
     std::vector<AoeState*> GetAoes() const;
     int GenerateId() { return ++_nextId; }
-    void FixedUpdate() {}
 
 private:
     int _nextId = 0;

@@ -1,14 +1,24 @@
 #include "Battle/Managers/BulletManager.h"
-#include "Battle/BattleScene.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Instantiate.h"
+#include "Engine/Core/Reflection.h"
+#include "Engine/Core/World.h"
+#include "Engine/Resources/Resources.h"
+
+ENGINE_REGISTER_TYPE_AS(Battle::BulletManager, "BulletManager")
+ENGINE_REGISTER_TYPE_AS(Battle::BulletState, "BulletState")
 
 namespace Battle {
 
 BulletState* BulletManager::CreateBullet(const BulletLauncher& launcher) {
-    BattleScene* scene = BattleScene::Current();
-    if (!scene) return nullptr;
-    BulletState* bullet = scene->Spawn<BulletState>(launcher.model.id);
-    bullet->localPosition = glm::vec3(launcher.firePosition.x, launcher.firePosition.y, 0.0f);
-    bullet->SetEulerZ(launcher.fireDegree);
+    Engine::Ref<Engine::GameObject> carrier = Engine::Resources::Load<Engine::GameObject>("Prefabs/Bullet/BulletObj");
+    if (!carrier) throw std::out_of_range("bullet carrier template not found");
+    const glm::vec3 at(launcher.firePosition.x, launcher.firePosition.y, 0.0f);
+    ObjectRef object = Engine::Instantiate(*carrier, at, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), &GetTransform());
+    object->SetName(launcher.model.id);
+    SetEulerZ(*object, launcher.fireDegree);
+    Engine::Ref<BulletState> bullet = object->GetComponent<BulletState>();
+    if (!bullet) return nullptr;
     bullet->model = launcher.model;
     bullet->caster = launcher.caster;
     bullet->fireDegree = launcher.fireDegree;
@@ -22,8 +32,8 @@ BulletState* BulletManager::CreateBullet(const BulletLauncher& launcher) {
     bullet->smoothMove = !launcher.model.removeOnObstacle;
     if (launcher.param) bullet->param = *launcher.param;
     bullet->id = GenerateId();
-    bulletDict[bullet->id] = Engine::Ref<BulletState>(bullet);
-    return bullet;
+    bulletDict[bullet->id] = bullet;
+    return bullet.Get();
 }
 
 void BulletManager::RemoveBullet(BulletState* bullet, bool immediately) {
@@ -32,7 +42,7 @@ void BulletManager::RemoveBullet(BulletState* bullet, bool immediately) {
     if (!immediately) return;
     if (bullet->model.onRemoved) bullet->model.onRemoved(bullet);
     bulletDict.erase(bullet->id);
-    bullet->Destroy();
+    Engine::Destroy(&bullet->GetGameObject());
 }
 
 std::vector<BulletState*> BulletManager::GetBullets() const {

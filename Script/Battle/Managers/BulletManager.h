@@ -3,12 +3,12 @@
 #include <vector>
 #include "Battle/Bullet/BulletLauncher.h"
 #include "Battle/Bullet/BulletState.h"
-#include "Engine/Core/Object.h"
+#include "Engine/Core/Component.h"
 
 namespace Battle {
 
 // Creates, registers and removes bullets; the bullet step itself belongs to the bullets' own work.
-class BulletManager : public Engine::Object {
+class BulletManager : public Engine::Component {
 public:
     std::map<int, Engine::Ref<BulletState>> bulletDict;
 
@@ -16,7 +16,6 @@ public:
     void RemoveBullet(BulletState* bullet, bool immediately = false);
     std::vector<BulletState*> GetBullets() const;
     int GenerateId() { return ++_nextId; }
-    void FixedUpdate() {}
 
 private:
     int _nextId = 0;

@@ -3,11 +3,14 @@
 #include "Battle/ChaState.h"
 #include "Battle/SceneVariants.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Reflection.h"
+
+ENGINE_REGISTER_TYPE_AS(Battle::DamageManager, "DamageManager")
 
 namespace Battle {
 
 namespace {
-ChaState* FighterOf(const ObjectRef& object) { return object ? SceneVariants::GetActor(object->name) : nullptr; }
+ChaState* FighterOf(const ObjectRef& object) { return object ? SceneVariants::GetActor(object->Name()) : nullptr; }
 
 // Hooks may add or remove buffs, so the count is read again before each buff.
 template <typename Call>

@@ -1,76 +1,77 @@
 #include "Battle/Managers/GameManager.h"
-#include "Battle/BattleScene.h"
+#include <glm/gtc/quaternion.hpp>
 #include "Battle/ChaState.h"
-#include "Battle/Core/BattleRandom.h"
+#include "Battle/Core/Timers.h"
 #include "Battle/SceneVariants.h"
-#include "Battle/Unit/EffectObject.h"
+#include "Battle/Unit/Presentation.h"
+#include "Engine/Core/Instantiate.h"
+#include "Engine/Core/Random.h"
+#include "Engine/Core/Reflection.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Core/World.h"
+#include "Engine/Resources/Resources.h"
 #include "Script/Core/GameState.h"
+
+ENGINE_REGISTER_TYPE_AS(Battle::GameManager, "GameManager")
 
 namespace Battle {
 
-GameManager::GameManager() { camera = Engine::Ref<SceneObject>(&_mainCamera); }
+void GameManager::Awake() { SceneVariants::Init(); }
 
-void GameManager::skillingCha(ChaState* value) { _skillingCha = Engine::Ref<ChaState>(value); }
-
-SceneObject* GameManager::CreateSightEffect(const std::string& effect, glm::vec3 pos, float degree,
-                                            const std::string& key, bool loop) {
+Engine::GameObject* GameManager::CreateSightEffect(const std::string& effect, glm::vec3 pos, float degree,
+                                                   const std::string& key, bool loop) {
     if (effect.empty()) return nullptr;
     if (!key.empty() && sightEffect.count(key)) return nullptr;
-    const std::string path = "Prefabs/" + effect;
-    const EffectTemplate* look = EffectTemplates::Find(path);
-    BattleScene* scene = BattleScene::Current();
-    if (!look || !scene) return nullptr;
-    EffectObject* instance = scene->Spawn<EffectObject>(path, *look);
-    instance->localPosition = pos;
-    instance->SetEulerZ(degree);
-    if (!look->hasSightEffect) {
-        instance->Destroy();
+    Engine::Ref<Engine::GameObject> look = Engine::Resources::Load<Engine::GameObject>("Prefabs/" + effect);
+    if (!look) return nullptr;
+    Engine::Transform* parent = root ? &root->GetTransform() : &GetTransform();
+    ObjectRef instance = Engine::Instantiate(*look, pos, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), parent);
+    SetEulerZ(*instance, degree);
+    Engine::Ref<SightEffect> sight = instance->GetComponent<SightEffect>();
+    if (!sight) {
+        Engine::Destroy(instance.Get());
         return nullptr;
     }
-    if (!loop) removers.push_back(UnitRemover{ObjectRef(instance), look->sightDuration});
-    if (!key.empty()) sightEffect[key] = ObjectRef(instance);
-    return instance;
+    if (!loop) instance->AddComponent<UnitRemover>()->duration = sight->duration;
+    if (!key.empty()) sightEffect[key] = instance;
+    return instance.Get();
 }
 
 void GameManager::RemoveSightEffect(const std::string& key) {
     auto it = sightEffect.find(key);
     if (it == sightEffect.end()) return;
-    if (SceneObject* object = it->second.Get()) object->Destroy();
+    if (Engine::GameObject* object = it->second.Get()) Engine::Destroy(object);
     sightEffect.erase(it);
 }
 
 void GameManager::HitPause(int frame) {
-    BattleScene* scene = BattleScene::Current();
-    if (!scene) return;
-    scene->timeScale = 0.0f;
+    Engine::Time::SetTimeScale(0.0f);
     const float wait = static_cast<float>(frame) / static_cast<float>(GameUtility::GameState::frameRate);
-    scene->clock.After(wait, [scene] { scene->timeScale = 1.0f; }, nullptr, true, "HitPause");
+    Timers::After(nullptr, wait, true, [] { Engine::Time::SetTimeScale(1.0f); });
 }
 
 void GameManager::CameraShake(float duration, float strength) {
     if (isShake || !camera) return;
     isShake = true;
-    ShakeStep(camera->localPosition, duration, strength);
+    ShakeStep(camera->GetTransform().LocalPosition(), duration, strength);
 }
 
 void GameManager::ShakeStep(glm::vec3 start, float duration, float strength) {
-    BattleScene* scene = BattleScene::Current();
-    if (!camera || !scene) {
+    if (!camera) {
         isShake = false;
         return;
     }
     if (duration <= 0.0f) {
-        camera->localPosition = start;
+        camera->GetTransform().SetLocalPosition(start);
         isShake = false;
         return;
     }
-    camera->localPosition = start + BattleRandom::InsideUnitSphere() * strength;
-    // The shake runs down by the scaled frame time, so a hit pause holds it.
-    const float left = duration - scene->clock.LastScaledDelta();
-    Engine::Ref<GameManager> self(this);
-    scene->clock.NextFrame([self, start, left, strength] {
-        if (self) self->ShakeStep(start, left, strength);
-    }, nullptr, "CameraShake");
+    camera->GetTransform().SetLocalPosition(start + Engine::Random::Global().InsideUnitSphere() * strength);
+    GameManager* self = this;
+    // Runs down by the scaled frame time, so a hit pause holds it.
+    Timers::NextFrame(this, [self, start, duration, strength] {
+        self->ShakeStep(start, duration - Engine::Time::deltaTime(), strength);
+    });
 }
 
 void GameManager::FixedUpdate() {
@@ -79,11 +80,6 @@ void GameManager::FixedUpdate() {
         if (!object) toRemoveKey.push_back(key);
     for (const auto& key : toRemoveKey) sightEffect.erase(key);
     toRemoveKey.clear();
-    for (auto& remover : removers) {
-        remover.duration -= BattleScene::FixedDeltaTime;
-        if (remover.duration <= 0.0f && remover.object) remover.object->Destroy();
-    }
-    std::erase_if(removers, [](const UnitRemover& remover) { return !remover.object; });
 }
 
 } // namespace Battle

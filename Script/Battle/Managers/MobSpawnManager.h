@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
-#include "Battle/Core/SceneObject.h"
-#include "Engine/Core/Object.h"
+#include "Battle/Core/ObjectRef.h"
+#include "Engine/Core/Component.h"
 
 namespace Config {
 class LevelListConfig;
@@ -11,7 +11,7 @@ class MonsterAsset;
 namespace Battle {
 
 // Design-time spawn data of the battle scene; nothing reads it while the battle runs.
-class MobSpawnManager : public Engine::Object {
+class MobSpawnManager : public Engine::Component {
 public:
     Config::LevelListConfig* levelListConfig = nullptr;
     std::vector<Engine::Ref<Config::MonsterAsset>> monsterAssets;

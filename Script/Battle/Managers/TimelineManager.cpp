@@ -1,9 +1,12 @@
 #include "Battle/Managers/TimelineManager.h"
 #include <algorithm>
-#include "Battle/BattleScene.h"
+#include "Engine/Core/Reflection.h"
+#include "Engine/Core/Time.h"
 #include "Battle/ChaState.h"
 #include "Battle/SceneVariants.h"
 #include "Engine/Core/Log.h"
+
+ENGINE_REGISTER_TYPE_AS(Battle::TimelineManager, "TimelineManager")
 
 namespace Battle {
 
@@ -74,7 +77,7 @@ bool TimelineManager::RunCasterTimelineImmediate(const ObjectRef& caster, const 
 
 void TimelineManager::FixedUpdate() {
     if (SceneVariants::IsPause() || !SceneVariants::Is战斗中() || timelines.empty()) return;
-    const float dt = BattleScene::FixedDeltaTime;
+    const float dt = Engine::Time::fixedDeltaTime();
     std::size_t index = 0;
     while (index < timelines.size()) {
         TimelineObjRef timeline = timelines[index];
@@ -98,7 +101,7 @@ void TimelineManager::FixedUpdate() {
 
 bool TimelineManager::StepTimeline(const TimelineObjRef& timeline, float dt) {
     const TimelineModel& model = timeline->model;
-    ChaState* caster = timeline->caster ? SceneVariants::GetActor(timeline->caster->name) : nullptr;
+    ChaState* caster = timeline->caster ? SceneVariants::GetActor(timeline->caster->Name()) : nullptr;
     const TimelineNodes nodes = model.nodes;
     float was = timeline->timeElapsed;
     timeline->timeElapsed = was + dt * timeline->timeScale();

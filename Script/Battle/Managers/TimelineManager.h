@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 #include "Battle/Timeline/TimelineObj.h"
-#include "Engine/Core/Object.h"
+#include "Engine/Core/Component.h"
 
 namespace Battle {
 
 // Runs every timeline: one per caster unless a cast forces its way in.
-class TimelineManager : public Engine::Object {
+class TimelineManager : public Engine::Component {
 public:
     std::vector<TimelineObjRef> timelines;
 
@@ -23,7 +23,7 @@ public:
     void RemoveTimelines(const ObjectRef& caster);
     bool RunCasterTimelineImmediate(const ObjectRef& caster, const std::string& id);
 
-    void FixedUpdate();
+    void FixedUpdate() override;
 
 private:
     // Advances one timeline; true when it has reached its end.

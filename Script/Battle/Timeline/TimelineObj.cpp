@@ -7,7 +7,7 @@ namespace Battle {
 TimelineObj::TimelineObj(TimelineModel model, ObjectRef caster, std::any param)
     : model(std::move(model)), caster(std::move(caster)), param(std::move(param)) {
     if (this->caster) {
-        if (ChaState* cha = SceneVariants::GetActor(this->caster->name)) {
+        if (ChaState* cha = SceneVariants::GetActor(this->caster->Name())) {
             // The direction the fighter had when the timeline was made.
             values["faceDegree"] = cha->faceDegree();
             values["moveDegree"] = cha->moveDegree();

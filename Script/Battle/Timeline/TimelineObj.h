@@ -1,6 +1,6 @@
 #pragma once
 #include <any>
-#include "Battle/Core/SceneObject.h"
+#include "Battle/Core/ObjectRef.h"
 #include "Battle/Timeline/TimelineModel.h"
 
 namespace Battle {

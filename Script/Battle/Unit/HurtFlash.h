@@ -1,13 +1,12 @@
 #pragma once
 #include <glm/vec4.hpp>
-#include "Battle/Core/SceneObject.h"
+#include "Engine/Core/Component.h"
 
 namespace Battle {
 
 // A fighter sprite's hurt highlight.
-class HurtFlash {
+class HurtFlash : public Engine::Component {
 public:
-    ObjectRef owner;  // the highlight timer goes with it
     bool hurtOn = false;
     glm::vec4 glitterColor{0.0f, 0.0f, 0.0f, 1.0f};
 

@@ -1,7 +1,16 @@
 #include "Battle/Unit/UnitAnim.h"
 #include "Battle/SceneVariants.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Reflection.h"
+#include "Engine/Core/Time.h"
+
+ENGINE_REGISTER_TYPE_AS(Battle::UnitAnim, "UnitAnim")
 
 namespace Battle {
+
+void UnitAnim::Start() {
+    if (!animator) animator = GetComponent<Animator>();
+}
 
 void UnitAnim::Play(const std::string& animName) {
     if (!animInfo || !animator) return;
@@ -18,9 +27,12 @@ void UnitAnim::Play(const std::string& animName) {
 
 void UnitAnim::FixedStep(float dt) {
     if (SceneVariants::IsPause()) return;
+    if (!animator) animator = GetComponentInChildren<Animator>();
     if (!animator || !animInfo || animInfo->empty()) return;
     if (priorityDuration > 0.0f) priorityDuration -= dt * timeScale;
     if (priorityDuration <= 0.0f) playingAnim = nullptr;
 }
+
+void UnitAnim::FixedUpdate() { FixedStep(Engine::Time::fixedDeltaTime()); }
 
 } // namespace Battle

@@ -1,15 +1,19 @@
 #include "Battle/Unit/UnitBindManager.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Reflection.h"
+
+ENGINE_REGISTER_TYPE_AS(Battle::UnitBindManager, "UnitBindManager")
 
 namespace Battle {
 
-UnitBindPoint* UnitBindManager::GetBindPointByKey(const std::string& key) {
-    for (auto& point : points)
-        if (point.active && point.key == key) return &point;
+UnitBindPoint* UnitBindManager::GetBindPointByKey(const std::string& key) const {
+    for (const auto& point : GetGameObject().GetComponentsInChildren<UnitBindPoint>())
+        if (point->key == key) return point.Get();
     return nullptr;
 }
 
-EffectObject* UnitBindManager::AddBindObject(const std::string& bindPointKey, const std::string& go,
-                                             const std::string& key, bool loop) {
+Engine::GameObject* UnitBindManager::AddBindObject(const std::string& bindPointKey, const std::string& go,
+                                                   const std::string& key, bool loop) {
     UnitBindPoint* point = GetBindPointByKey(bindPointKey);
     return point ? point->AddBindObject(go, key, loop) : nullptr;
 }
@@ -19,12 +23,7 @@ void UnitBindManager::RemoveBindObject(const std::string& bindPointKey, const st
 }
 
 void UnitBindManager::RemoveAllBindObject(const std::string& key) {
-    for (auto& point : points)
-        if (point.active) point.RemoveBindObject(key);
-}
-
-void UnitBindManager::FixedStep(float dt) {
-    for (auto& point : points) point.FixedStep(dt);
+    for (const auto& point : GetGameObject().GetComponentsInChildren<UnitBindPoint>()) point->RemoveBindObject(key);
 }
 
 } // namespace Battle

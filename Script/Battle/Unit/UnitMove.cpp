@@ -1,6 +1,11 @@
 #include "Battle/Unit/UnitMove.h"
-#include "Battle/BattleScene.h"
+#include "Battle/Core/Timers.h"
 #include "Battle/SceneVariants.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Tween/TweenManager.h"
+
+ENGINE_REGISTER_TYPE_AS(Battle::UnitMove, "UnitMove")
 
 namespace Battle {
 
@@ -12,23 +17,24 @@ void UnitMove::MoveBy(glm::vec3 moveForce) {
     if (canMove) velocity = moveForce;
 }
 
-void UnitMove::MoveTo(glm::vec3 targetPos, float duration, Ease ease) {
+void UnitMove::MoveTo(glm::vec3 targetPos, float duration, Engine::Ease ease) {
     if (!canMove) return;
     velocity = glm::vec3(0.0f);
-    BattleScene* scene = BattleScene::Current();
-    if (!scene) {
-        _owner.localPosition = targetPos;
-        return;
-    }
-    SceneObject* owner = &_owner;
-    const glm::vec3 start = owner->localPosition;
-    scene->clock.Tween(ObjectRef(owner), duration, ease,
-                       [owner, start, targetPos](float t) { owner->localPosition = start + (targetPos - start) * t; },
-                       nullptr, "move");
+    Engine::Transform* moved = &GetTransform();
+    Engine::TweenManager::To<glm::vec3>(
+        moved, [moved] { return moved->Position(); }, [moved](glm::vec3 p) { moved->SetPosition(p); }, targetPos, duration)
+        .SetEase(ease)
+        .SetId("move");
+}
+
+void UnitMove::LocalMoveTo(glm::vec3 targetPos, float duration, Engine::Ease ease) {
+    if (!canMove) return;
+    velocity = glm::vec3(0.0f);
+    Timers::MoveLocal(GetTransform(), targetPos, duration, ease, "move");
 }
 
 void UnitMove::DisableMove() {
-    if (BattleScene* scene = BattleScene::Current()) scene->clock.KillTweens(&_owner);
+    Engine::TweenManager::KillByTarget(&GetTransform());
     velocity = glm::vec3(0.0f);
     canMove = false;
 }
@@ -36,8 +42,11 @@ void UnitMove::DisableMove() {
 void UnitMove::FixedStep(float dt) {
     if (SceneVariants::IsPause() || !canMove) return;
     if (IsZero(velocity) || moveType == MoveType::target) return;
-    _owner.localPosition = glm::vec3(_owner.localPosition.x + velocity.x * dt, _owner.localPosition.y + velocity.y * dt, 0.0f);
+    const glm::vec3 p = GetTransform().Position();
+    GetTransform().SetPosition(glm::vec3(p.x + velocity.x * dt, p.y + velocity.y * dt, 0.0f));
     velocity = glm::vec3(0.0f);
 }
+
+void UnitMove::FixedUpdate() { FixedStep(Engine::Time::fixedDeltaTime()); }
 
 } // namespace Battle

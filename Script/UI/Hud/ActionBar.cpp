@@ -1,17 +1,17 @@
 #include "UI/Hud/ActionBar.h"
-#include "Battle/BattleScene.h"
+#include "Engine/Tween/TweenManager.h"
 
 void ActionBar::UpdateValue(float toNextAction) {
     if (!hasSlider) return;
-    Battle::BattleScene* scene = Battle::BattleScene::Current();
-    if (scene) scene->clock.KillTweens(this, true);
+    Engine::TweenManager::CompleteByTarget(this);
     value = 0.0f;
-    if (!scene) return;
     ActionBar* self = this;
-    scene->clock.Tween(Battle::ObjectRef(this), toNextAction, Battle::Ease::Linear, [self](float t) { self->value = t; });
+    Engine::TweenManager::To<float>(this, [self] { return self->value; }, [self](float v) { self->value = v; }, 1.0f,
+                                    toNextAction)
+        .SetEase(Engine::Ease::Linear);
 }
 
 void ActionBar::SetValue(float newValue) {
-    if (Battle::BattleScene* scene = Battle::BattleScene::Current()) scene->clock.KillTweens(this, true);
+    Engine::TweenManager::CompleteByTarget(this);
     value = newValue;
 }

@@ -1,11 +1,9 @@
 #pragma once
-#include "Battle/Core/SceneObject.h"
+#include "Engine/Core/Component.h"
 
 // A HUD action or cast bar: a slider filled over the time to the next action.
-class ActionBar : public Battle::SceneObject {
+class ActionBar : public Engine::Component {
 public:
-    using SceneObject::SceneObject;
-
     bool hasSlider = true;
     float value = 0.0f;
 

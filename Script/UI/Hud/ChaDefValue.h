@@ -1,11 +1,10 @@
 #pragma once
 #include <string>
-#include "Battle/Core/SceneObject.h"
+#include "Engine/Core/Component.h"
 
 // The shield display: the shield value as a label.
-class ChaDefValue : public Battle::SceneObject {
+class ChaDefValue : public Engine::Component {
 public:
-    using SceneObject::SceneObject;
     std::string label;
     void UpdateValue(int shield) { label = std::to_string(shield); }
 };

@@ -1,50 +1,56 @@
 #include "UI/Hud/Hud.h"
-#include "Battle/BattleScene.h"
-#include "UI/Hud/HudWidgets.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Instantiate.h"
+#include "Engine/Core/Reflection.h"
+#include "Engine/Core/World.h"
+#include "Engine/Resources/Resources.h"
+#include "Engine/Tween/TweenManager.h"
 
-void Hud::Setup(Battle::SceneObject* parent) {
+ENGINE_REGISTER_TYPE(Hud)
+
+void Hud::Setup(Engine::Transform* parent) {
     if (hud) return;
-    hud = std::make_unique<Battle::SceneObject>("Hud");
-    _following = Battle::ObjectRef(parent);
-    if (parent) hud->localPosition = parent->localPosition;
+    Engine::Ref<Engine::GameObject> root = Engine::Resources::Load<Engine::GameObject>("Prefabs/Hud/Hud");
+    hud = root ? Engine::Instantiate(*root, parent) : Engine::GameObject::Create("Hud", parent);
+    _following = Engine::Ref<Engine::Transform>(parent);
+    hud->GetTransform().SetLocalPosition(glm::vec3(0.0f));
 }
 
-Battle::SceneObject* Hud::Sethud(Battle::SceneObject* parent, const std::string& name) {
+Engine::GameObject* Hud::Sethud(Engine::Transform* parent, const std::string& name) {
     if (!hud) Setup(parent);
-    if (Battle::SceneObject* existing = GetHud(parent, name)) return existing;
-    auto widget = HudWidgets::Create(name);
-    Battle::SceneObject* raw = widget.get();
-    _widgets[name] = std::move(widget);
-    return raw;
+    if (Engine::GameObject* existing = GetHud(parent, name)) return existing;
+    Engine::Ref<Engine::GameObject> widget = Engine::Resources::Load<Engine::GameObject>("prefabs/Hud/" + name);
+    Battle::ObjectRef copy = widget ? Engine::Instantiate(*widget, &hud->GetTransform())
+                                    : Engine::GameObject::Create(name, &hud->GetTransform());
+    copy->SetName(name);
+    return copy.Get();
 }
 
-Battle::SceneObject* Hud::GetHud(Battle::SceneObject*, const std::string& name) const {
+Engine::GameObject* Hud::GetHud(Engine::Transform*, const std::string& name) const {
     if (!hud) return nullptr;
-    auto it = _widgets.find(name);
-    return it == _widgets.end() ? nullptr : it->second.get();
+    Engine::Transform* child = hud->GetTransform().Find(name);
+    return child ? &child->GetGameObject() : nullptr;
 }
 
 void Hud::RemoveHud(const std::string& name) {
-    auto it = _widgets.find(name);
-    if (it == _widgets.end()) return;
-    it->second->Destroy();
-    _widgets.erase(it);
+    if (Engine::GameObject* widget = GetHud(nullptr, name)) Engine::Destroy(widget);
 }
 
 void Hud::DoShake(float, glm::vec3, int) {
     if (!hud) return;
+    Engine::Transform* root = &hud->GetTransform();
     if (!_hasShakeOrigin) {
         _hasShakeOrigin = true;
-        _shakeOrigin = hud->localPosition;
+        _shakeOrigin = root->LocalPosition();
     }
     ++_shakes;
-    Battle::BattleScene* scene = Battle::BattleScene::Current();
-    if (!scene) return;
-    Battle::SceneObject* root = hud.get();
     const glm::vec3 origin = _shakeOrigin;
-    scene->clock.Tween(Battle::ObjectRef(root), 0.3f, Battle::Ease::Linear, [](float) {}, [scene, root, origin] {
-        const glm::vec3 from = root->localPosition;
-        scene->clock.Tween(Battle::ObjectRef(root), 0.1f, Battle::Ease::OutQuad,
-                           [root, from, origin](float t) { root->localPosition = from + (origin - from) * t; });
-    });
+    Engine::TweenManager::Shake(
+        root, [root] { return root->LocalPosition(); }, [root](glm::vec3 p) { root->SetLocalPosition(p); }, 0.3f,
+        glm::vec3(0.01f, 0.01f, 0.1f), 10, 90.0f, true)
+        .OnComplete([root, origin] {
+            Engine::TweenManager::To<glm::vec3>(
+                root, [root] { return root->LocalPosition(); }, [root](glm::vec3 p) { root->SetLocalPosition(p); }, origin,
+                0.1f);
+        });
 }

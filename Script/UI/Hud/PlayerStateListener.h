@@ -1,9 +1,9 @@
 #pragma once
-#include "Battle/Core/SceneObject.h"
+#include "Battle/Core/ObjectRef.h"
+#include "Engine/Core/Component.h"
 
 // A HUD widget showing a fighter's health, stance or power, read from the fighter every frame.
-class PlayerStateListener : public Battle::SceneObject {
+class PlayerStateListener : public Engine::Component {
 public:
-    using SceneObject::SceneObject;
     Battle::ObjectRef playerObject;
 };

@@ -9,7 +9,7 @@ protected:
         BuildBoard();
     }
     void GiveBlock(ChaState* cs) {
-        cs->AddBuff(AddBuffInfo(buffRows.at("自动格挡"), ObjectRef(cs), ObjectRef(cs), 1, 1.0f, true, true));
+        cs->AddBuff(AddBuffInfo(buffRows.at("自动格挡"), Obj(cs), Obj(cs), 1, 1.0f, true, true));
     }
 };
 
@@ -22,14 +22,14 @@ TEST_F(AutoBlockTest, TheBodyBuildsUpWhileEveryHandHoldsAndDecaysOtherwise) {
     Step(5);
     EXPECT_EQ(BuffStack(player, "自动格挡"), 5) << "up to the buff's maximum";
 
-    right->AddBuff(AddBuffInfo(buffRows.at("自动格挡"), ObjectRef(right), ObjectRef(right), -1, 1.0f, true, true));
+    right->AddBuff(AddBuffInfo(buffRows.at("自动格挡"), Obj(right), Obj(right), -1, 1.0f, true, true));
     Step(1);  // the hand's emptied buff still counts in this step, then leaves
     Step(2);
     EXPECT_EQ(BuffStack(player, "自动格挡"), 3);
 }
 
 TEST_F(AutoBlockTest, ABodyWithoutLimbsGainsAStackEveryUnpausedStep) {
-    scene->actorManager->RemoveActor("claw");
+    actorManager->RemoveActor("claw");
     Step(2);
     EXPECT_EQ(BuffStack(boss, "自动格挡"), 2);
     SceneVariants::Pause(true);

@@ -4,18 +4,28 @@
 #include <memory>
 #include <string>
 #include <vector>
-#include "Battle/BattleScene.h"
 #include "Battle/Buff/BuffModel.h"
 #include "Battle/ChaState.h"
 #include "Battle/Core/BattleAudio.h"
-#include "Battle/Core/BattleRandom.h"
 #include "Battle/Core/DesignRows.h"
 #include "Battle/Managers/ActorManager.h"
+#include "Battle/Managers/AoeManager.h"
+#include "Battle/Managers/BulletManager.h"
 #include "Battle/Managers/DamageManager.h"
+#include "Battle/Managers/GameManager.h"
+#include "Battle/Managers/MobSpawnManager.h"
 #include "Battle/Managers/TimelineManager.h"
 #include "Battle/SceneVariants.h"
 #include "Battle/Skill/SkillModel.h"
-#include "Battle/Unit/EffectTemplates.h"
+#include "Engine/Core/Application.h"
+#include "Engine/Core/Instantiate.h"
+#include "Engine/Core/Random.h"
+#include "Engine/Core/Scheduler.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Core/World.h"
+#include "Engine/Resources/Resources.h"
+#include "Engine/Tween/TweenManager.h"
+#include "Script/Core/GameState.h"
 #include "Script/Data/ConfigManager.h"
 #include "Script/Data/MonsterAsset.h"
 #include "Script/Data/SkillAsset.h"
@@ -46,11 +56,19 @@ inline BuffModel PlainBuff(const std::string& id, int maxStack, int priority = 0
     return model;
 }
 
-// A small battle built in code: a player body with two hands and an enemy body with a limb, on real fixed steps.
+inline ObjectRef Obj(ChaState* cs) { return cs ? cs->Self() : ObjectRef(); }
+
+// A small battle on the engine: a player body with two hands and an enemy body with a limb, on real
+// fixed steps; templates come from the battle fixtures.
 class BattleFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        BattleRandom::Seed(7);
+        ResetEngine();
+        Engine::Resources::SetRoot(std::string(CARDGAME_FIXTURES) + "/Battle/Resources");
+        Engine::Application::SetHeadless(true, Engine::Time::kFixedDeltaTime);
+        Engine::Application::SetTweenHook([](float delta) { Engine::TweenManager::Update(delta); });
+        Engine::SeedAll(7);
+        GameUtility::GameState::random().Seed(7);
         EventLog().clear();
         EndPanel::Shown().clear();
         QTEPanel::Offers().clear();
@@ -58,12 +76,7 @@ protected:
         SceneVariants::Pause(false);
         _previousRows = DesignRows::Current();
         InstallRows();
-        EffectTemplates::Register("Prefabs/Effect/死亡和复活效果", EffectTemplate{true, 0.5f, false});
-        EffectTemplates::Register("Prefabs/Back", EffectTemplate{true, 1.0f, true});
-        EffectTemplates::Register("Prefabs/Effect/hit", EffectTemplate{true, 0.3f, false});
-        EffectTemplates::Register("Prefabs/Effect/暴击底", EffectTemplate{true, 0.5f, false});
-        EffectTemplates::Register("Prefabs/Effect/bare", EffectTemplate{false, 0.0f, false});
-        scene = std::make_unique<BattleScene>();
+        BuildScene();
         AddSkillConfig("劈砍", {3, 4, 5}, {0.1f}, {1, 3}, {0, 0});
         AddSkillConfig("吹矢", {1}, {0.04f}, {0, 0}, {0, 0});
         AddSkillConfig("追击", {2}, {0.0f}, {0, 0}, {0, 0});
@@ -71,12 +84,40 @@ protected:
     }
 
     void TearDown() override {
-        scene.reset();
+        ResetEngine();
         for (const auto& id : _skillIds) Manager::ConfigManager::configDict().erase(id);
         DesignRows::Install(_previousRows);
-        EffectTemplates::Clear();
         SceneVariants::Pause(false);
     }
+
+    static void ResetEngine() {
+        Engine::Scheduler::Reset();
+        Engine::TweenManager::Reset();
+        Engine::Resources::UnloadAll();
+        Engine::World::Reset();
+        Engine::Time::Reset();
+        Engine::Application::Reset();
+    }
+
+    // The battle scene's "GameManager" and "Canvas" objects; the facade wires itself when the
+    // game manager wakes.
+    void BuildScene() {
+        canvas = Engine::GameObject::Create("Canvas");
+        canvas->AddComponent<PopTextManager>();
+        camera = Engine::GameObject::Create("Main Camera");
+        managers = Engine::GameObject::Create("GameManager");
+        actorManager = managers->AddComponent<ActorManager>().Get();
+        managers->AddComponent<TimelineManager>();
+        managers->AddComponent<DamageManager>();
+        managers->AddComponent<BulletManager>();
+        managers->AddComponent<AoeManager>();
+        managers->AddComponent<MobSpawnManager>();
+        managers->AddComponent<GameManager>()->camera = camera;
+    }
+
+    TimelineManager& runner() { return *SceneVariants::timelineManager; }
+    GameManager& game() { return *SceneVariants::gameManager; }
+    PopTextManager& pops() { return *SceneVariants::popTextManager; }
 
     Config::SkillAsset& AddSkillConfig(const std::string& id, std::vector<int> cost, std::vector<float> time,
                                        glm::ivec2 costAdd, glm::ivec2 timeAdd) {
@@ -119,7 +160,7 @@ protected:
         DesignRows::Install(source);
     }
 
-    // A fighter standing on the board and registered, with a config made in code.
+    // A fighter standing on the board and registered, made from the carrier template with a config in code.
     ChaState* AddFighter(const std::string& name, std::vector<std::string> tags, int side, int hp, int power = 20) {
         auto config = std::make_unique<Config::MonsterAsset>();
         config->SetName(name);
@@ -127,13 +168,19 @@ protected:
         config->tags = std::move(tags);
         config->prop = ChaProperty(0, hp, power);
         config->ReliveTime = 1.0f;
-        ChaState* cs = scene->SpawnFighter(name);
-        cs->Init(scene->actorManager->GenerateId(), config.get());
+        config->icon = "icon";
+        auto carrier = Engine::Resources::Load<Engine::GameObject>("Prefabs/Character/CharacterObj");
+        ObjectRef object = Engine::Instantiate(*carrier);
+        object->SetName(name);
+        ChaState* cs = object->GetComponent<ChaState>().Get();
+        cs->Init(actorManager->GenerateId(), config.get());
+        auto look = Engine::Resources::Load<Engine::GameObject>("Prefabs/Character/card");
+        cs->SetView(Engine::Instantiate(*look).Get(), animRows.at("Actor"));
         cs->SetTags(&config->tags);
         cs->InitBaseProp(config->prop);
-        scene->actorManager->Register(cs);
-        if (cs->HasTag("身躯") && cs->HasTag("主角")) scene->actorManager->SetMainActor(cs);
-        if (cs->HasTag("身躯") && cs->HasTag("怪物")) scene->actorManager->SetMainEnemy(cs);
+        actorManager->Register(cs);
+        if (cs->HasTag("身躯") && cs->HasTag("主角")) actorManager->SetMainActor(cs);
+        if (cs->HasTag("身躯") && cs->HasTag("怪物")) actorManager->SetMainEnemy(cs);
         configs.push_back(std::move(config));
         return cs;
     }
@@ -156,7 +203,13 @@ protected:
 
     // One rendered frame that runs exactly one fixed step.
     void Step(int count = 1) {
-        for (int i = 0; i < count; ++i) scene->Frame(BattleScene::FixedDeltaTime);
+        for (int i = 0; i < count; ++i) Engine::Application::RunFrame();
+    }
+    // Frames of a 60 Hz display.
+    void RunFrames(int count) {
+        Engine::Application::SetHeadless(true, 1.0f / 60.0f);
+        for (int i = 0; i < count; ++i) Engine::Application::RunFrame();
+        Engine::Application::SetHeadless(true, Engine::Time::kFixedDeltaTime);
     }
 
     int BuffStack(ChaState* cs, const std::string& id) {
@@ -164,7 +217,10 @@ protected:
         return found.empty() ? -1 : found.front()->stack;
     }
 
-    std::unique_ptr<BattleScene> scene;
+    ObjectRef managers;
+    ObjectRef canvas;
+    ObjectRef camera;
+    ActorManager* actorManager = nullptr;
     std::map<std::string, BuffModel> buffRows;
     std::map<std::string, SkillModel> skillRows;
     std::map<std::string, TimelineModel> timelineRows;

@@ -28,7 +28,7 @@ protected:
     }
     AddBuffInfo Request(const BuffModel& model, ChaState* caster, int stack, float duration, bool setTo = true,
                         bool permanent = false) {
-        return AddBuffInfo(model, ObjectRef(caster), ObjectRef(left), stack, duration, setTo, permanent);
+        return AddBuffInfo(model, Obj(caster), Obj(left), stack, duration, setTo, permanent);
     }
 };
 
@@ -83,14 +83,14 @@ TEST_F(BuffTest, CastersKeepSeparateBuffsAndAnAbsentCasterChangesTheFirst) {
     left->AddBuff(Request(model, player, 1, 5.0f));
     left->AddBuff(Request(model, right, 2, 5.0f));
     ASSERT_EQ(left->GetBuffById("标记").size(), 2u);
-    const std::vector<ObjectRef> byRight{ObjectRef(right)};
+    const std::vector<ObjectRef> byRight{Obj(right)};
     EXPECT_EQ(left->GetBuffById("标记", &byRight).front()->stack, 2);
 
     left->AddBuff(Request(model, nullptr, 1, 5.0f));
     const auto all = left->GetBuffById("标记");
     EXPECT_EQ(all[0]->stack, 2) << "the first carried buff, from the player, took the stack";
     EXPECT_EQ(all[1]->stack, 2);
-    EXPECT_EQ(all[0]->caster, ObjectRef(player)) << "the caster stays";
+    EXPECT_EQ(all[0]->caster, Obj(player)) << "the caster stays";
 }
 
 TEST_F(BuffTest, TicksFireWithinOneStepOfTheTickTime) {

@@ -9,11 +9,11 @@ protected:
     void SetUp() override {
         BattleFixture::SetUp();
         BuildBoard();
-        player->AddBuff(AddBuffInfo(buffRows.at("自动格挡"), ObjectRef(player), ObjectRef(player), 3, 1.0f, true, true));
-        left->AddBuff(AddBuffInfo(buffRows.at("自动格挡"), ObjectRef(left), ObjectRef(left), 2, 1.0f, true, true));
+        player->AddBuff(AddBuffInfo(buffRows.at("自动格挡"), Obj(player), Obj(player), 3, 1.0f, true, true));
+        left->AddBuff(AddBuffInfo(buffRows.at("自动格挡"), Obj(left), Obj(left), 2, 1.0f, true, true));
         slash = Learn(left, "劈砍");
     }
-    TimelineObjRef Running(ChaState* cs) { return scene->timelineManager->GetCasterTimeline(ObjectRef(cs)); }
+    TimelineObjRef Running(ChaState* cs) { return runner().GetCasterTimeline(Obj(cs)); }
     SkillObjRef slash;
 };
 
@@ -52,17 +52,17 @@ TEST_F(CastingTest, CardCastBuildsTheSixNodeCastTimelineAndPays) {
     EXPECT_FALSE(left->controlState().canUseSkill);
     EXPECT_EQ(BuffStack(left, "自动格挡"), 1) << "the cast spends one block";
     EXPECT_TRUE(left->HasBuff("技能条"));
-    ASSERT_FALSE(scene->popTextManager->labels.empty());
-    EXPECT_EQ(scene->popTextManager->labels.back().text, "劈砍");
+    ASSERT_FALSE(pops().labels.empty());
+    EXPECT_EQ(pops().labels.back().text, "劈砍");
 }
 
 TEST_F(CastingTest, CastTimelineHandsOverToTheEffectAndGivesTheBlockBack) {
     bool success = false;
     left->Cast技能条(slash, success);
     ASSERT_TRUE(success);
-    Step(5);
+    // 0.1 s of cast in single-precision steps ends in the sixth; the effect starts 1 ms later.
+    Step(7);
     EXPECT_TRUE(EventLog().empty()) << "the effect waits for the cast time";
-    Step(1);
     Step(1);
     ASSERT_FALSE(EventLog().empty());
     EXPECT_EQ(EventLog().front(), "劈砍@0");
@@ -125,16 +125,16 @@ TEST_F(CastingTest, RefusedCastTimelineGivesNothingAndPaysNothing) {
 
 TEST_F(CastingTest, CancellingSkillForcesItsWayPastAnotherSkillsTimeline) {
     const SkillObjRef gust = Learn(left, "疾风");
-    ASSERT_TRUE(scene->timelineManager->AddTimeline(timelineRows.at("劈砍"), ObjectRef(left), std::any(slash)));
+    ASSERT_TRUE(runner().AddTimeline(timelineRows.at("劈砍"), Obj(left), std::any(slash)));
     bool success = false;
     left->Cast技能条(gust, success);
     EXPECT_TRUE(success);
-    ASSERT_EQ(scene->timelineManager->timelines.size(), 1u);
+    ASSERT_EQ(runner().timelines.size(), 1u);
     EXPECT_EQ(Running(left)->model.id, "技能条");
 }
 
 TEST_F(CastingTest, EffectCastReportsARefusedTimelineButKeepsTheBlockAndCooldown) {
-    ASSERT_TRUE(scene->timelineManager->AddTimeline(timelineRows.at("追击"), ObjectRef(left), std::any()));
+    ASSERT_TRUE(runner().AddTimeline(timelineRows.at("追击"), Obj(left), std::any()));
     EXPECT_FALSE(left->Cast技能效果(slash));
     EXPECT_EQ(BuffStack(left, "自动格挡"), 3);
     EXPECT_FLOAT_EQ(slash->cooldown, 0.1f);
@@ -143,7 +143,7 @@ TEST_F(CastingTest, EffectCastReportsARefusedTimelineButKeepsTheBlockAndCooldown
 TEST_F(CastingTest, CastHookReturningNothingCancelsWithACooldown) {
     BuffModel cancel = PlainBuff("VoidSkill", 1);
     cancel.onCast = [](const BuffObjRef&, const SkillObjRef&, const TimelineObjRef&) { return TimelineObjRef(); };
-    left->AddBuff(AddBuffInfo(cancel, ObjectRef(left), ObjectRef(left), 1, 1.0f, true, true));
+    left->AddBuff(AddBuffInfo(cancel, Obj(left), Obj(left), 1, 1.0f, true, true));
     EXPECT_FALSE(left->Cast技能效果(slash));
     EXPECT_FALSE(Running(left));
     EXPECT_EQ(BuffStack(left, "自动格挡"), 2);
@@ -151,7 +151,7 @@ TEST_F(CastingTest, CastHookReturningNothingCancelsWithACooldown) {
 }
 
 TEST_F(CastingTest, FollowUpWaitsForTheAwaitedTimelineThenPays) {
-    ASSERT_TRUE(scene->timelineManager->AddTimeline(timelineRows.at("劈砍"), ObjectRef(left), std::any(slash)));
+    ASSERT_TRUE(runner().AddTimeline(timelineRows.at("劈砍"), Obj(left), std::any(slash)));
     left->AppendSkill("劈砍", "追击", 1);
     EXPECT_EQ(player->resource->power, 10);
     // 0.2 s of timeline plus 0.02 s; the runner ends the timeline after 10 steps.
@@ -183,14 +183,14 @@ TEST_F(CastingTest, FollowUpAfterAFeintIsFree) {
 }
 
 TEST_F(CastingTest, FollowUpIsPaidOnlyWhenItsTimelineRuns) {
-    ASSERT_TRUE(scene->timelineManager->AddTimeline(timelineRows.at("吹矢"), ObjectRef(left), std::any()));
+    ASSERT_TRUE(runner().AddTimeline(timelineRows.at("吹矢"), Obj(left), std::any()));
     left->AppendSkill("无", "追击", 1);
     EXPECT_EQ(player->resource->power, 10);
 }
 
 TEST_F(CastingTest, FollowUpWithoutTheSidesBodyBehavesAsAShortPool) {
-    scene->actorManager->RemoveActor("player");
-    scene->actorManager->SetMainActor(nullptr);
+    actorManager->RemoveActor("player");
+    actorManager->SetMainActor(nullptr);
     left->AppendSkill("无", "追击", 1);
     Step();
     ASSERT_TRUE(Running(left)) << "the follow-up still starts after one frame";

@@ -12,7 +12,7 @@ protected:
     }
     void Hit(ChaState* from, ChaState* to, int amount, float crit = 0.0f,
              std::vector<DamageInfoTag> tags = {DamageInfoTag::directDamage}) {
-        SceneVariants::CreateDamage(from ? ObjectRef(from) : nullptr, ObjectRef(to), Damage(amount), DamageEffect(), 0.0f,
+        SceneVariants::CreateDamage(from ? Obj(from) : nullptr, Obj(to), Damage(amount), DamageEffect(), 0.0f,
                                     crit, std::move(tags));
     }
     // A buff whose four damage hooks write their names into the log.
@@ -24,7 +24,7 @@ protected:
         };
         model.onKill = [who](const BuffObjRef&, DamageInfoRef&, ChaState*) { EventLog().push_back(who + ".kill"); };
         model.onBeKilled = [who](const BuffObjRef&, DamageInfoRef&, ChaState*) { EventLog().push_back(who + ".killed"); };
-        cs->AddBuff(AddBuffInfo(model, ObjectRef(cs), ObjectRef(cs), 1, 1.0f, true, true));
+        cs->AddBuff(AddBuffInfo(model, Obj(cs), Obj(cs), 1, 1.0f, true, true));
     }
 };
 
@@ -53,23 +53,23 @@ TEST_F(DamagePipelineTest, CriticalHitsCountDoubleAndShakeWithinClamps) {
         float strength;
     };
     for (const Case& c : {Case{3, 0.15f, 0.05f}, Case{10, 0.2f, 0.06f}, Case{50, 0.3f, 0.1f}}) {
-        scene->gameManager->isShake = false;
+        game().isShake = false;
         boss->resource->hp = 200;
         Hit(left, boss, c.amount, 1.0f);
         Step();
         EXPECT_EQ(boss->resource->hp, 200 - 2 * c.amount);
-        EXPECT_TRUE(scene->gameManager->isShake);
-        const auto& label = scene->popTextManager->labels.back();
+        EXPECT_TRUE(game().isShake);
+        const auto& label = pops().labels.back();
         EXPECT_EQ(label.kind, PopTextManager::Kind::Crit);
         EXPECT_EQ(label.text, std::to_string(2 * c.amount));
         // The shake ends after its clamped duration of frames.
         int frames = 0;
-        while (scene->gameManager->isShake && frames < 100) {
-            EXPECT_LE(glm::length(scene->gameManager->camera->localPosition), c.strength + 1e-5f);
+        while (game().isShake && frames < 100) {
+            EXPECT_LE(glm::length(game().camera->GetTransform().LocalPosition()), c.strength + 1e-5f);
             Step();
             ++frames;
         }
-        EXPECT_EQ(scene->gameManager->camera->localPosition, glm::vec3(0.0f)) << "the camera returns to its start";
+        EXPECT_EQ(game().camera->GetTransform().LocalPosition(), glm::vec3(0.0f)) << "the camera returns to its start";
         EXPECT_NEAR(frames * 0.02f, c.duration, 0.021f) << c.amount;
     }
 }
@@ -77,15 +77,15 @@ TEST_F(DamagePipelineTest, CriticalHitsCountDoubleAndShakeWithinClamps) {
 TEST_F(DamagePipelineTest, ImmuneTargetsTakeNothingButStillGetCarriedBuffs) {
     claw->SetImmuneTime(1.0f);
     DamageInfoRef record;
-    SceneVariants::CreateDamage(ObjectRef(left), ObjectRef(claw), Damage(10), DamageEffect("Effect/hit", "slash"), 0.0f, 1.0f,
+    SceneVariants::CreateDamage(Obj(left), Obj(claw), Damage(10), DamageEffect("Effect/hit", "slash"), 0.0f, 1.0f,
                                 {DamageInfoTag::directDamage}, record);
-    record->AddBuffToCha(AddBuffInfo(PlainBuff("印记", 1), ObjectRef(left), ObjectRef(claw), 1, 5.0f));
-    record->AddBuffToCha(AddBuffInfo(PlainBuff("回报", 1), ObjectRef(left), ObjectRef(left), 1, 5.0f));
-    const std::size_t labels = scene->popTextManager->labels.size();
+    record->AddBuffToCha(AddBuffInfo(PlainBuff("印记", 1), Obj(left), Obj(claw), 1, 5.0f));
+    record->AddBuffToCha(AddBuffInfo(PlainBuff("回报", 1), Obj(left), Obj(left), 1, 5.0f));
+    const std::size_t labels = pops().labels.size();
     Step();
     EXPECT_EQ(claw->resource->hp, 40);
-    EXPECT_EQ(scene->popTextManager->labels.size(), labels);
-    EXPECT_FALSE(scene->gameManager->isShake);
+    EXPECT_EQ(pops().labels.size(), labels);
+    EXPECT_FALSE(game().isShake);
     EXPECT_TRUE(BattleAudio::Played().empty()) << "no hurt reaction on an immune target";
     EXPECT_TRUE(claw->HasBuff("印记"));
     EXPECT_TRUE(left->HasBuff("回报")) << "a request aimed at the attacker goes to the attacker";
@@ -94,19 +94,19 @@ TEST_F(DamagePipelineTest, ImmuneTargetsTakeNothingButStillGetCarriedBuffs) {
 TEST_F(DamagePipelineTest, HealsApplyThroughImmunityWithoutNumbers) {
     claw->resource->hp = 10;
     claw->SetImmuneTime(1.0f);
-    const std::size_t labels = scene->popTextManager->labels.size();
+    const std::size_t labels = pops().labels.size();
     Hit(left, claw, -7, 0.0f, {DamageInfoTag::directHeal});
     Step();
     EXPECT_EQ(claw->resource->hp, 17);
-    EXPECT_EQ(scene->popTextManager->labels.size(), labels);
+    EXPECT_EQ(pops().labels.size(), labels);
 }
 
 TEST_F(DamagePipelineTest, LethalHitsSkipTheHurtReactionAndDropBuffsForTheDead) {
     DamageInfoRef record;
-    SceneVariants::CreateDamage(ObjectRef(left), ObjectRef(claw), Damage(40), DamageEffect("Effect/hit", "slash"), 0.0f, 0.0f,
+    SceneVariants::CreateDamage(Obj(left), Obj(claw), Damage(40), DamageEffect("Effect/hit", "slash"), 0.0f, 0.0f,
                                 {DamageInfoTag::directDamage}, record);
-    record->AddBuffToCha(AddBuffInfo(PlainBuff("印记", 1), ObjectRef(left), ObjectRef(claw), 1, 5.0f));
-    record->AddBuffToCha(AddBuffInfo(PlainBuff("回报", 1), ObjectRef(left), ObjectRef(left), 1, 5.0f));
+    record->AddBuffToCha(AddBuffInfo(PlainBuff("印记", 1), Obj(left), Obj(claw), 1, 5.0f));
+    record->AddBuffToCha(AddBuffInfo(PlainBuff("回报", 1), Obj(left), Obj(left), 1, 5.0f));
     Step();
     EXPECT_TRUE(claw->dead);
     EXPECT_TRUE(BattleAudio::Played().empty());
@@ -115,15 +115,15 @@ TEST_F(DamagePipelineTest, LethalHitsSkipTheHurtReactionAndDropBuffsForTheDead) 
 
     Hit(left, right, 0);
     Step();
-    EXPECT_EQ(scene->popTextManager->labels.back().text, "0") << "a zero hit still shows its number";
+    EXPECT_EQ(pops().labels.back().text, "0") << "a zero hit still shows its number";
 }
 
 TEST_F(DamagePipelineTest, AHurtHookGivingImmunityCancelsTheValueButNotTheKillTestRepeat) {
     BuffModel dodge = PlainBuff("闪避", 1);
     dodge.onBeHurt = [](const BuffObjRef& buff, DamageInfoRef&, ChaState*) {
-        SceneVariants::GetActor(buff->carrier->name)->SetImmuneTime(0.5f);
+        SceneVariants::GetActor(buff->carrier->Name())->SetImmuneTime(0.5f);
     };
-    claw->AddBuff(AddBuffInfo(dodge, ObjectRef(claw), ObjectRef(claw), 1, 1.0f, true, true));
+    claw->AddBuff(AddBuffInfo(dodge, Obj(claw), Obj(claw), 1, 1.0f, true, true));
     Watch(left, "L");
     Hit(left, claw, 100);
     Step();
@@ -136,16 +136,16 @@ TEST_F(DamagePipelineTest, RecordsQueuedByHooksAreHandledInTheSameDrain) {
     BuffModel thorns = PlainBuff("反伤", 1);
     thorns.onBeHurt = [](const BuffObjRef& buff, DamageInfoRef& damage, ChaState* attacker) {
         if (!attacker || damage->HasTag(DamageInfoTag::reflectDamage)) return;
-        SceneVariants::CreateDamage(buff->carrier, ObjectRef(attacker), Damage(2), DamageEffect(), 0.0f, 0.0f,
+        SceneVariants::CreateDamage(buff->carrier, Obj(attacker), Damage(2), DamageEffect(), 0.0f, 0.0f,
                                     {DamageInfoTag::reflectDamage});
     };
-    claw->AddBuff(AddBuffInfo(thorns, ObjectRef(claw), ObjectRef(claw), 1, 1.0f, true, true));
+    claw->AddBuff(AddBuffInfo(thorns, Obj(claw), Obj(claw), 1, 1.0f, true, true));
     Hit(left, claw, 5);
     Hit(right, claw, 5);
     Step();
     EXPECT_EQ(left->resource->hp, 28);
     EXPECT_EQ(right->resource->hp, 28);
-    EXPECT_TRUE(scene->damageManager->damageInfos.empty());
+    EXPECT_TRUE(SceneVariants::damageManager->damageInfos.empty());
 }
 
 TEST_F(DamagePipelineTest, AHookMayReplaceTheRecordInHand) {
@@ -155,7 +155,7 @@ TEST_F(DamagePipelineTest, AHookMayReplaceTheRecordInHand) {
         replaced->damage = Damage(1);
         damage = replaced;
     };
-    left->AddBuff(AddBuffInfo(swap, ObjectRef(left), ObjectRef(left), 1, 1.0f, true, true));
+    left->AddBuff(AddBuffInfo(swap, Obj(left), Obj(left), 1, 1.0f, true, true));
     Hit(left, claw, 30);
     Step();
     EXPECT_EQ(claw->resource->hp, 39);
@@ -172,7 +172,7 @@ TEST_F(DamagePipelineTest, TwoMainBodiesDyingInOneDrainShowOneResult) {
 
 TEST_F(DamagePipelineTest, HurtReactionShowsTheEffectAndPlaysBothSounds) {
     claw->cfg()->hurtAudio = "呻吟";
-    SceneVariants::CreateDamage(ObjectRef(left), ObjectRef(claw), Damage(6), DamageEffect("Effect/hit", "slash"), 0.0f, 0.0f,
+    SceneVariants::CreateDamage(Obj(left), Obj(claw), Damage(6), DamageEffect("Effect/hit", "slash"), 0.0f, 0.0f,
                                 {DamageInfoTag::directDamage});
     Step();
     EXPECT_EQ(BattleAudio::Played(), (std::vector<std::string>{"slash", "呻吟"}));

@@ -10,8 +10,8 @@ std::vector<std::string> Trace(ChaState* const* fighters, int count, PopTextMana
     for (const auto& label : pops.labels)
         trace.push_back(label.text + "@" + std::to_string(label.position.x) + "," + std::to_string(label.position.y));
     for (int i = 0; i < count; ++i)
-        trace.push_back(fighters[i]->name + ":" + std::to_string(fighters[i]->resource->hp) + ":" +
-                        std::to_string(fighters[i]->localPosition.y));
+        trace.push_back(fighters[i]->Name() + ":" + std::to_string(fighters[i]->resource->hp) + ":" +
+                        std::to_string(fighters[i]->GetTransform().LocalPosition().y));
     return trace;
 }
 
@@ -22,16 +22,17 @@ protected:
     std::vector<std::string> RunBattle(std::uint32_t seed) {
         TearDown();
         SetUp();
-        BattleRandom::Seed(seed);
+        Engine::SeedAll(seed);
+        GameUtility::GameState::random().Seed(seed);
         BuildBoard();
         BuffModel counter = PlainBuff("反击", 1);
         counter.onBeHurt = [](const BuffObjRef& buff, DamageInfoRef& damage, ChaState* attacker) {
-            EventLog().push_back("hurt:" + buff->carrier->name + "<-" + (attacker ? attacker->name : "?"));
+            EventLog().push_back("hurt:" + buff->carrier->Name() + "<-" + (attacker ? attacker->Name() : "?"));
             if (attacker && !damage->HasTag(DamageInfoTag::reflectDamage))
-                SceneVariants::CreateDamage(buff->carrier, ObjectRef(attacker), Damage(1), DamageEffect(), 0.0f, 0.0f,
+                SceneVariants::CreateDamage(buff->carrier, Obj(attacker), Damage(1), DamageEffect(), 0.0f, 0.0f,
                                             {DamageInfoTag::reflectDamage});
         };
-        claw->AddBuff(AddBuffInfo(counter, ObjectRef(claw), ObjectRef(claw), 1, 1.0f, true, true));
+        claw->AddBuff(AddBuffInfo(counter, Obj(claw), Obj(claw), 1, 1.0f, true, true));
         const SkillObjRef slash = Learn(left, "劈砍");
         for (int frame = 0; frame < 120; ++frame) {
             if (frame % 20 == 0) {
@@ -42,13 +43,13 @@ protected:
             if (frame % 7 == 0) {
                 ChaState* target = SceneVariants::GetRandomEnemy("left");
                 if (target)
-                    SceneVariants::CreateDamage(ObjectRef(left), ObjectRef(target), Damage(3), DamageEffect(), 0.0f,
+                    SceneVariants::CreateDamage(Obj(left), Obj(target), Damage(3), DamageEffect(), 0.0f,
                                                 frame % 2 ? 1.0f : 0.0f, {DamageInfoTag::directDamage});
             }
-            scene->Frame(1.0f / 60.0f);
+            RunFrames(1);
         }
         ChaState* fighters[] = {player, left, right, boss, claw};
-        return Trace(fighters, 5, *scene->popTextManager);
+        return Trace(fighters, 5, pops());
     }
 };
 

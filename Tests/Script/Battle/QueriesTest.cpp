@@ -10,16 +10,16 @@ protected:
     }
     static std::vector<std::string> Names(const std::vector<ChaState*>& list) {
         std::vector<std::string> names;
-        for (ChaState* cs : list) names.push_back(cs ? cs->name : "none");
+        for (ChaState* cs : list) names.push_back(cs ? cs->Name() : "none");
         return names;
     }
-    static std::string Name(ChaState* cs) { return cs ? cs->name : "none"; }
+    static std::string Name(ChaState* cs) { return cs ? cs->Name() : "none"; }
 };
 
 TEST_F(QueriesTest, SidesComeFromTheSideNumberAndInvincibleEnemiesHide) {
     EXPECT_EQ(Names(SceneVariants::GetEnemys("left")), (std::vector<std::string>{"boss", "claw"}));
     EXPECT_EQ(Names(SceneVariants::GetAllys("left")), (std::vector<std::string>{"player", "left", "right"}));
-    claw->AddBuff(AddBuffInfo(PlainBuff("无敌", 1), ObjectRef(claw), ObjectRef(claw), 1, 1.0f, true, true));
+    claw->AddBuff(AddBuffInfo(PlainBuff("无敌", 1), Obj(claw), Obj(claw), 1, 1.0f, true, true));
     EXPECT_EQ(Names(SceneVariants::GetEnemys("left")), std::vector<std::string>{"boss"});
     EXPECT_EQ(Names(SceneVariants::GetAllys("boss")), (std::vector<std::string>{"boss", "claw"}));
     EXPECT_EQ(Names(SceneVariants::GetEnemys("nobody")), (std::vector<std::string>{"player", "left", "right", "boss"}));
@@ -58,16 +58,26 @@ TEST_F(QueriesTest, LowHealthPicksTheFirstLowerThanTheFirstAlly) {
 }
 
 TEST_F(QueriesTest, RandomPicksDrawOnceAndNotAtAllForEmptyLists) {
-    const auto before = BattleRandom::Draws();
-    ChaState* picked = SceneVariants::GetRandomEnemy("left");
+    Engine::SystemRandom& random = GameUtility::GameState::random();
+    // The value drawn after a query, against the one drawn after exactly `draws` plain draws.
+    auto drawsOf = [&random](const std::function<void()>& query, int draws) {
+        random.Seed(11);
+        query();
+        const int after = random.Next();
+        random.Seed(11);
+        for (int i = 0; i < draws; ++i) random.Next(2);
+        return after == random.Next();
+    };
+    ChaState* picked = nullptr;
+    EXPECT_TRUE(drawsOf([&] { picked = SceneVariants::GetRandomEnemy("left"); }, 1));
     EXPECT_TRUE(picked == boss || picked == claw);
-    EXPECT_EQ(BattleRandom::Draws(), before + 1);
+    EXPECT_TRUE(drawsOf([&] { SceneVariants::GetRandomAlly("left"); }, 1));
     boss->dead = true;
     claw->dead = true;
-    EXPECT_EQ(SceneVariants::GetRandomEnemy("left"), nullptr);
-    EXPECT_EQ(BattleRandom::Draws(), before + 1);
-    EXPECT_NE(SceneVariants::GetRandomAll(), nullptr) << "the whole registry, dead included";
-    EXPECT_EQ(BattleRandom::Draws(), before + 2);
+    EXPECT_TRUE(drawsOf([&] { picked = SceneVariants::GetRandomEnemy("left"); }, 0));
+    EXPECT_EQ(picked, nullptr);
+    EXPECT_TRUE(drawsOf([&] { picked = SceneVariants::GetRandomAll(); }, 1));
+    EXPECT_NE(picked, nullptr) << "the whole registry, dead included";
 }
 
 TEST_F(QueriesTest, SidePoolFollowsTagsWhileQueriesFollowTheSideNumber) {

@@ -77,7 +77,7 @@ TEST_F(SkillObjTest, LearningUnderTheShortBladeCutsASecondOfCastTime) {
     BuildBoard();
     AddSkillConfig("慢", {1}, {0.6f}, {0, 0}, {0, 0});
     timelineRows["慢"] = TimelineModel();
-    left->AddBuff(AddBuffInfo(PlainBuff("童子切", 1), ObjectRef(left), ObjectRef(left), 1, 1.0f, true, true));
+    left->AddBuff(AddBuffInfo(PlainBuff("童子切", 1), Obj(left), Obj(left), 1, 1.0f, true, true));
     left->LearnSkill(SkillModel("慢", TimelineModel()), 1);
     EXPECT_FLOAT_EQ(left->GetSkillById("慢")->time, 0.0f);
     EXPECT_FLOAT_EQ(left->GetSkillById("慢")->originTime(), 0.0f);

@@ -49,76 +49,79 @@ protected:
 };
 
 TEST_F(SpawningTest, FightersRegisterInLevelOrderEnemiesFirst) {
-    ActorManager& actors = *scene->actorManager;
+    ActorManager& actors = *actorManager;
     actors.roles = {ActorManager::MonsterRef(Slot("主体", {"主角", "身躯"}, 0, 90)),
                     ActorManager::MonsterRef(Slot("左", {"主角", "肢体", "左手"}, 0, 30))};
     Config::MonsterAsset* bossSlot = Slot("首领", {"怪物", "身躯"}, 1, 120);
     bossSlot->skills = {Config::SkillSturct{"劈砍", 2}, Config::SkillSturct{"不存在", 1}};
     bossSlot->buffs = {"复活"};
     actors.monsters = {ActorManager::MonsterRef(bossSlot), ActorManager::MonsterRef(Slot("爪", {"怪物", "肢体"}, 1, 40))};
-    scene->Awake();
+    actorManager->Awake();
     EXPECT_TRUE(actors.GetActors().empty()) << "creation waits for the template loads";
-    scene->RunFrames(2);
+    RunFrames(3);
     std::vector<std::string> names;
     std::vector<int> ids;
     for (ChaState* cs : actors.GetActors()) {
-        names.push_back(cs->name);
+        names.push_back(cs->Name());
         ids.push_back(cs->Id);
     }
     EXPECT_EQ(names, (std::vector<std::string>{"首领", "爪", "主体", "左"}));
     EXPECT_EQ(ids, (std::vector<int>{1, 2, 3, 4}));
     ChaState* boss = actors.GetActor("首领");
     EXPECT_EQ(actors.mainEnemy(), boss);
-    EXPECT_EQ(actors.mainActor()->name, "主体");
+    EXPECT_EQ(actors.mainActor()->Name(), "主体");
     EXPECT_EQ(boss->skills.size(), 1u) << "a skill without a row is skipped";
     EXPECT_EQ(boss->skills.front()->level, 2);
     EXPECT_TRUE(boss->Is免死());
     EXPECT_EQ(boss->resource->power, 4);
     EXPECT_EQ(boss->resource->hp, 120);
-    EXPECT_FLOAT_EQ(boss->immuneTime(), 0.5f);
-    EXPECT_EQ(boss->localPosition, glm::vec3(2.0f, 1.0f, 0.0f));
+    EXPECT_NEAR(boss->immuneTime(), 0.5f, 0.05f) << "given at creation, then counted down in battle";
+    EXPECT_EQ(boss->GetTransform().LocalPosition(), glm::vec3(2.0f, 1.0f, 0.0f));
     EXPECT_EQ(&boss->tags(), &bossSlot->tags) << "the tags are the config's own list";
-    EXPECT_TRUE(boss->view);
+    EXPECT_TRUE(boss->chaFlip) << "the look is in place";
 }
 
 TEST_F(SpawningTest, EnemiesStartTheirAiAfterTheDelayUnlessGone) {
-    ActorManager& actors = *scene->actorManager;
+    ActorManager& actors = *actorManager;
     actors.monsters = {ActorManager::MonsterRef(Slot("首领", {"怪物", "身躯"}, 1, 120)),
                        ActorManager::MonsterRef(Slot("爪", {"怪物", "肢体"}, 1, 40))};
-    scene->Awake();
+    actorManager->Awake();
     SceneVariants::Pause(true);  // the delay is wall-clock time, not held by the pause flag
-    scene->RunFrames(2);
-    actors.GetActor("爪")->Destroy();
-    scene->RunFrames(60 * 14 / 10 - 1);
-    EXPECT_FALSE(actors.GetActor("首领")->ai);
-    scene->RunFrames(2);
-    ASSERT_TRUE(actors.GetActor("首领")->ai);
-    EXPECT_TRUE(actors.GetActor("首领")->ai->running());
+    RunFrames(3);
+    ASSERT_TRUE(actors.GetActor("爪"));
+    Engine::Destroy(&actors.GetActor("爪")->GetGameObject());
+    RunFrames(60 * 14 / 10 - 3);
+    EXPECT_FALSE(actors.GetActor("首领")->GetComponent<SimpleAI>());
+    RunFrames(3);
+    auto ai = actors.GetActor("首领")->GetComponent<SimpleAI>();
+    ASSERT_TRUE(ai);
+    EXPECT_TRUE(ai->running());
+    EXPECT_EQ(ai->chaState, actors.GetActor("首领"));
 }
 
 TEST_F(SpawningTest, ARegisteredNameIsTakenOverInPlace) {
     BuildBoard();
     ChaState* second = AddFighter("left", {"主角", "肢体"}, 0, 10, 0);
-    const auto all = scene->actorManager->GetActors();
+    const auto all = actorManager->GetActors();
     ASSERT_EQ(all.size(), 5u);
     EXPECT_EQ(all[1], second);
-    EXPECT_EQ(scene->actorManager->GetActorByTags({"肢体"}), claw) << "the last one that carries a tag";
+    EXPECT_EQ(actorManager->GetActorByTags({"肢体"}), claw) << "the last one that carries a tag";
 }
 
 TEST_F(SpawningTest, PlayerFightersWearTheEquipmentBeforeTheirBaseProperties) {
-    ActorManager& actors = *scene->actorManager;
+    ActorManager& actors = *actorManager;
     actors.roles = {ActorManager::MonsterRef(Slot("主体", {"主角", "身躯"}, 0, 90)),
                     ActorManager::MonsterRef(Slot("左", {"主角", "肢体", "左手"}, 0, 30))};
-    scene->Awake();
-    scene->RunFrames(2);
+    actorManager->Awake();
+    RunFrames(3);
     ChaState* body = actors.GetActor("主体");
     ChaState* hand = actors.GetActor("左");
     ASSERT_TRUE(body && hand);
     EXPECT_EQ(hand->resource->hp, 45) << "30 + 10 x 1.5, counted in the starting health";
     EXPECT_EQ(body->resource->hp, 90) << "the bonus is for limbs only";
     for (ChaState* cs : {body, hand}) {
-        EXPECT_TRUE(cs->GetSkillById("追击")) << cs->name << " learns every equipped skill";
-        EXPECT_TRUE(cs->HasBuff("治疗")) << cs->name << " carries every equipped buff";
+        EXPECT_TRUE(cs->GetSkillById("追击")) << cs->Name() << " learns every equipped skill";
+        EXPECT_TRUE(cs->HasBuff("治疗")) << cs->Name() << " carries every equipped buff";
     }
     EXPECT_EQ(hand->resource->power, 4) << "its own power, clamped by its own maximum";
 }

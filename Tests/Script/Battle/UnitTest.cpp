@@ -1,5 +1,5 @@
 #include "BattleFixture.h"
-#include "Battle/Unit/EffectObject.h"
+#include "Engine/Core/World.h"
 
 using namespace BattleTest;
 
@@ -7,53 +7,56 @@ class UnitTest : public BattleFixture {
 protected:
     void SetUp() override {
         BattleFixture::SetUp();
-        unit = scene->Spawn<SceneObject>("unit");
-        move = std::make_unique<UnitMove>(*unit);
-        rotate = std::make_unique<UnitRotate>(*unit);
+        unit = Engine::GameObject::Create("unit");
+        move = unit->AddComponent<UnitMove>();
+        rotate = unit->AddComponent<UnitRotate>();
+        move->SetEnabled(false);  // stepped by hand below
+        rotate->SetEnabled(false);
     }
-    SceneObject* unit = nullptr;
-    std::unique_ptr<UnitMove> move;
-    std::unique_ptr<UnitRotate> rotate;
+    glm::vec3 At() const { return unit->GetTransform().LocalPosition(); }
+    ObjectRef unit;
+    Engine::Ref<UnitMove> move;
+    Engine::Ref<UnitRotate> rotate;
 };
 
 TEST_F(UnitTest, VelocityMovesForOneStepAndTargetUnitsIgnoreIt) {
     move->MoveBy(glm::vec3(1.0f, 0.0f, 0.0f));
     move->FixedStep(0.02f);
     move->FixedStep(0.02f);
-    EXPECT_FLOAT_EQ(unit->localPosition.x, 0.02f);
+    EXPECT_FLOAT_EQ(At().x, 0.02f);
     for (int i = 0; i < 50; ++i) {
         move->MoveBy(glm::vec3(1.0f, 0.0f, 0.0f));
         move->FixedStep(0.02f);
     }
-    EXPECT_NEAR(unit->localPosition.x, 1.02f, 1e-4f);
+    EXPECT_NEAR(At().x, 1.02f, 1e-4f);
 
     move->moveType = MoveType::target;
     move->MoveBy(glm::vec3(0.0f, 5.0f, 0.0f));
     move->FixedStep(0.02f);
-    EXPECT_FLOAT_EQ(unit->localPosition.y, 0.0f);
+    EXPECT_FLOAT_EQ(At().y, 0.0f);
     EXPECT_FLOAT_EQ(move->velocity.y, 5.0f) << "kept, never applied";
 
     SceneVariants::Pause(true);
     move->moveType = MoveType::ground;
     move->FixedStep(0.02f);
-    EXPECT_FLOAT_EQ(unit->localPosition.y, 0.0f);
+    EXPECT_FLOAT_EQ(At().y, 0.0f);
 }
 
 TEST_F(UnitTest, DisablingStopsARunningMoveAndRefusesNewOnes) {
-    move->MoveTo(glm::vec3(10.0f, 0.0f, 0.0f), 1.0f, Ease::Linear);
-    scene->RunFrames(30);
+    move->MoveTo(glm::vec3(10.0f, 0.0f, 0.0f), 1.0f, Engine::Ease::Linear);
+    RunFrames(30);
     move->DisableMove();
-    const float stopped = unit->localPosition.x;
+    const float stopped = At().x;
     EXPECT_GT(stopped, 4.0f);
     move->MoveTo(glm::vec3(0.0f), 0.1f);
     move->MoveBy(glm::vec3(1.0f, 0.0f, 0.0f));
-    scene->RunFrames(30);
+    RunFrames(30);
     move->FixedStep(0.02f);
-    EXPECT_FLOAT_EQ(unit->localPosition.x, stopped);
+    EXPECT_FLOAT_EQ(At().x, stopped);
     move->EnableMove();
     move->MoveTo(glm::vec3(0.0f), 0.1f);
-    scene->RunFrames(10);
-    EXPECT_FLOAT_EQ(unit->localPosition.x, 0.0f);
+    RunFrames(10);
+    EXPECT_FLOAT_EQ(At().x, 0.0f);
 }
 
 TEST_F(UnitTest, RotationTakesTheShorterWayWithoutOvershooting) {
@@ -65,15 +68,15 @@ TEST_F(UnitTest, RotationTakesTheShorterWayWithoutOvershooting) {
     rotate->rotateSpeed = 250.0f;  // 5 degrees a step
     for (const Case& c : {Case{-170.0f, 170.0f, -5.0f}, Case{0.0f, 180.0f, -5.0f}, Case{90.0f, -90.0f, 5.0f},
                           Case{10.0f, 12.0f, 2.0f}}) {
-        unit->SetEulerZ(c.from);
+        SetEulerZ(*unit, c.from);
         rotate->targetDegree = c.target;
         rotate->FixedStep(0.02f);
         EXPECT_FLOAT_EQ(rotate->rotate.z, c.firstStep) << c.from << " to " << c.target;
     }
-    unit->SetEulerZ(-170.0f);
+    SetEulerZ(*unit, -170.0f);
     rotate->targetDegree = 170.0f;
     for (int i = 0; i < 4; ++i) rotate->FixedStep(0.02f);
-    EXPECT_NEAR(unit->EulerZ(), 170.0f, 1e-3f);
+    EXPECT_NEAR(EulerZ(*unit), 170.0f, 1e-3f);
     EXPECT_TRUE(rotate->DoneRotate());
     rotate->RotateTo(1.0f, 0.0f);
     EXPECT_FLOAT_EQ(rotate->targetDegree, 90.0f);
@@ -108,32 +111,34 @@ TEST_F(UnitTest, WeightedVariantsFollowTheirWeights) {
 }
 
 TEST_F(UnitTest, BindPointsKeepKeyedEffectsAndForgetDestroyedOnes) {
-    UnitBindPoint point("Hurt");
-    EffectObject* first = point.AddBindObject("Prefabs/Effect/hit", "k", false);
+    UnitBindPoint& point = *Engine::GameObject::Create("point")->AddComponent<UnitBindPoint>();
+    point.key = "Hurt";
+    point.SetEnabled(false);
+    Engine::GameObject* first = point.AddBindObject("Prefabs/Effect/hit", "k", false);
     EXPECT_EQ(point.AddBindObject("Prefabs/Effect/hit", "k", true), first);
-    EffectObject* a = point.AddBindObject("Prefabs/Effect/hit", "", false);
-    EffectObject* b = point.AddBindObject("Prefabs/Effect/hit", "", false);
+    Engine::GameObject* a = point.AddBindObject("Prefabs/Effect/hit", "", false);
+    Engine::GameObject* b = point.AddBindObject("Prefabs/Effect/hit", "", false);
     EXPECT_NE(a, b);
     EXPECT_EQ(point.bindObjects.size(), 3u) << "empty keys get generated keys of their own";
     EXPECT_EQ(point.AddBindObject("Prefabs/Effect/bare", "x", false), nullptr) << "no sight effect: refused";
     EXPECT_THROW(point.AddBindObject("Prefabs/Effect/missing", "y", false), std::out_of_range);
 
-    EffectObject* looped = point.AddBindObject("Prefabs/Back", "loop", true);
-    b->Destroy();
+    const ObjectRef looped(point.AddBindObject("Prefabs/Back", "loop", true));
+    Engine::Destroy(b);
     for (int i = 0; i < 10; ++i) point.FixedStep(0.02f);
     EXPECT_EQ(point.bindObjects.size(), 3u) << "the destroyed one is forgotten; 0.3 s ones still live";
     for (int i = 0; i < 6; ++i) point.FixedStep(0.02f);
     EXPECT_EQ(point.bindObjects.size(), 1u);
-    EXPECT_TRUE(looped->IsAlive()) << "a looping effect never expires";
+    EXPECT_TRUE(looped) << "a looping effect never expires";
     point.RemoveBindObject("loop");
-    EXPECT_FALSE(looped->IsAlive());
+    EXPECT_FALSE(looped);
     point.RemoveBindObject("loop");
 }
 
 TEST_F(UnitTest, SightEffectsRegisterKeysUntilDestroyed) {
     const ObjectRef first(SceneVariants::CreateSightEffect("Effect/hit", glm::vec3(1.0f), 30.0f, "slot"));
     ASSERT_TRUE(first);
-    EXPECT_FLOAT_EQ(first->EulerZ(), 30.0f);
+    EXPECT_FLOAT_EQ(EulerZ(*first), 30.0f);
     EXPECT_EQ(SceneVariants::CreateSightEffect("Effect/hit", glm::vec3(0.0f), 0.0f, "slot"), nullptr);
     EXPECT_EQ(SceneVariants::CreateSightEffect("Effect/bare", glm::vec3(0.0f), 0.0f), nullptr);
     EXPECT_EQ(SceneVariants::CreateSightEffect("", glm::vec3(0.0f), 0.0f), nullptr);

@@ -11,7 +11,7 @@ protected:
         BattleFixture::SetUp();
         BuildBoard();
         slash = Learn(left, "劈砍", 2);
-        timeline = std::make_shared<TimelineObj>(timelineRows.at("劈砍"), ObjectRef(left), std::any(slash));
+        timeline = std::make_shared<TimelineObj>(timelineRows.at("劈砍"), Obj(left), std::any(slash));
     }
     SkillObjRef slash;
     TimelineObjRef timeline;
@@ -33,7 +33,7 @@ TEST_F(TimelineEventsTest, AddBuffTakesItsNumbersFromTheSourceSkillAndNeverWrite
     const BuffObjRef buff = left->GetBuffById("层").front();
     EXPECT_EQ(buff->stack, 15) << "the first placeholder at level 2";
     EXPECT_FLOAT_EQ(buff->duration, 3.0f);
-    EXPECT_EQ(buff->caster, ObjectRef(left));
+    EXPECT_EQ(buff->caster, Obj(left));
     EXPECT_FALSE(ParamAt<AddBuffInfo>(args, 0).caster) << "the row's request stays as designed";
     EXPECT_EQ(ParamAt<AddBuffInfo>(args, 0).addStack, 1);
 
@@ -48,29 +48,29 @@ TEST_F(TimelineEventsTest, MaximumStackRaisesAddUpForTheNamedBuff) {
     raiser.onOccurParams = MakeParams({std::string("层"), 2});
     BuffModel more = PlainBuff("神力上限+", 1);
     more.onOccurParams = MakeParams({std::string("层"), 3});
-    left->AddBuff(AddBuffInfo(raiser, ObjectRef(left), ObjectRef(left), 1, 1.0f, true, true));
-    left->AddBuff(AddBuffInfo(more, ObjectRef(left), ObjectRef(left), 1, 1.0f, true, true));
+    left->AddBuff(AddBuffInfo(raiser, Obj(left), Obj(left), 1, 1.0f, true, true));
+    left->AddBuff(AddBuffInfo(more, Obj(left), Obj(left), 1, 1.0f, true, true));
     Timeline::AddBuffToCaster(timeline, MakeParams({AddBuffInfo(PlainBuff("层", 1), nullptr, nullptr, 9, 1.0f)}));
     EXPECT_EQ(BuffStack(left, "层"), 6);
 }
 
 TEST_F(TimelineEventsTest, SkillNameWithoutArgumentsShowsOnlyForInstantSkills) {
-    const std::size_t before = scene->popTextManager->labels.size();
+    const std::size_t before = pops().labels.size();
     Timeline::PopupSkillNameOnCharacter(timeline, EmptyParams());
-    EXPECT_EQ(scene->popTextManager->labels.size(), before) << "a skill with a cast time shows nothing";
+    EXPECT_EQ(pops().labels.size(), before) << "a skill with a cast time shows nothing";
     slash->time = 0.0f;
     Timeline::PopupSkillNameOnCharacter(timeline, EmptyParams());
-    ASSERT_EQ(scene->popTextManager->labels.size(), before + 1);
-    EXPECT_EQ(scene->popTextManager->labels.back().animation, "Up");
+    ASSERT_EQ(pops().labels.size(), before + 1);
+    EXPECT_EQ(pops().labels.back().animation, "Up");
 }
 
 TEST_F(TimelineEventsTest, CastSkillOffersTheFollowUpToThePlayerSide) {
     BuffModel chain = PlainBuff("技能追加技能", 1);
     chain.onCastParams = MakeParams({std::string("劈砍"), std::string("追击")});
-    left->AddBuff(AddBuffInfo(chain, ObjectRef(left), ObjectRef(left), 1, 1.0f, true, true));
+    left->AddBuff(AddBuffInfo(chain, Obj(left), Obj(left), 1, 1.0f, true, true));
     Timeline::CastSkill(timeline, MakeParams({std::string("劈砍")}));
     EXPECT_TRUE(QTEPanel::Offers().empty()) << "the effect starts 1 ms later";
-    scene->Frame();
+    Step();
     ASSERT_EQ(QTEPanel::Offers().size(), 1u);
     EXPECT_EQ(QTEPanel::Offers().front().skill, "追击");
     EXPECT_EQ(QTEPanel::Offers().front().level, 1) << "an unlearned follow-up counts as level 1";
