@@ -9,6 +9,7 @@
 #include "Engine/Resources/Resources.h"
 #include "Engine/Resources/SceneManager.h"
 #include "Engine/Tween/TweenManager.h"
+#include "WindowRun.h"
 
 #include <cstdio>
 
@@ -18,12 +19,12 @@ void Configure(const Engine::CommandLineOptions& options) {
     Engine::Resources::SetRoot(CARDGAME_RESOURCES);
     if (!options.dataDir.empty()) Engine::Paths::SetDataDir(options.dataDir);
     if (options.seed) Engine::SeedAll(*options.seed);
-    if (!options.headless) std::printf("CardGame: no window yet; running headless\n");
-    Engine::Application::SetHeadless(true);
+    Engine::Application::SetHeadless(options.headless);
     Engine::Application::SetTweenHook([](float scaledDelta) { Engine::TweenManager::Update(scaledDelta); });
 }
 
 void Shutdown() {
+    StopPresentation();
     Engine::Scheduler::Reset();
     Engine::Audio::Shutdown();
     Engine::Resources::UnloadAll();
@@ -39,11 +40,16 @@ int main(int argc, char** argv) {
         return parsed.exitCode;
     }
     Configure(parsed.options);
+    if (!StartPresentation(parsed.options)) {
+        Shutdown();
+        return 1;
+    }
     if (!Engine::SceneManager::LoadScene(0)) {
         std::fprintf(stderr, "CardGame: the start scene (build index 0) could not be loaded\n");
         Shutdown();
         return 1;
     }
+    ShowDemoIfNothingShown();
     Engine::Application::Run(parsed.options.frames.value_or(0));
     std::printf("CardGame: frames=%lld fixedSteps=%lld\n", static_cast<long long>(Engine::Application::FramesRun()),
                 static_cast<long long>(Engine::Application::FixedStepsRun()));

@@ -1,6 +1,7 @@
 #include "Engine/Audio/AudioClip.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Resources/Resources.h"
 
 #include <SDL.h>
 
@@ -50,6 +51,20 @@ std::optional<float> WavLength(const std::string& path) {
 }
 
 } // namespace
+
+namespace {
+// Sound files under the resource folder load as clips.
+const bool registered = [] {
+    for (const char* extension : {"wav", "ogg"})
+        Resources::RegisterLoader(extension, [](const std::string& file) -> std::unique_ptr<Object> {
+            auto clip = AudioClip::Load(file);
+            return clip ? std::make_unique<AudioClip>(clip->Name(), clip->Path(), clip->Length()) : nullptr;
+        });
+    return true;
+}();
+} // namespace
+
+AudioClip::~AudioClip() = default;
 
 AudioClip::AudioClip(std::string name, std::string path, float length)
     : _name(std::move(name)), _path(std::move(path)), _length(length) {}

@@ -12,6 +12,7 @@ public:
     AudioClip(std::string name, std::string path, float length);
     // Reads the header to learn the length; null (and logged) when the file is missing or not a sound.
     static std::shared_ptr<AudioClip> Load(const std::string& path);
+    ~AudioClip() override;
 
     const std::string& Name() const { return _name; }
     const std::string& Path() const { return _path; }

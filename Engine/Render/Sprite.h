@@ -18,6 +18,9 @@ public:
            float pixelsPerUnit = 100.0f, glm::vec2 pivot = glm::vec2(0.5f));
     // The whole image file as one sprite; null (and logged) when it cannot be read.
     static std::shared_ptr<Sprite> Load(const std::string& path, glm::vec4 border = glm::vec4(0.0f));
+    // Same, reading border, pixels per unit and pivot from an optional "<file>.meta" JSON beside it.
+    static std::unique_ptr<Sprite> LoadWithMeta(const std::string& path);
+    ~Sprite() override;
 
     const std::shared_ptr<Texture>& GetTexture() const { return _texture; }
     glm::ivec4 Region() const { return _region; }

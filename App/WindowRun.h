@@ -1,0 +1,9 @@
+#pragma once
+#include "Engine/Platform/CommandLine.h"
+
+// Opens the window (unless headless) and hooks input and drawing into the frame loop; prints a
+// one-line reason and returns false when there is no display.
+bool StartPresentation(const Engine::CommandLineOptions& options);
+void StopPresentation();
+// Shows the engine's demo screen when the loaded scene draws nothing.
+void ShowDemoIfNothingShown();

@@ -1,0 +1,152 @@
+#include "Engine/UI/Canvas.h"
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Reflection.h"
+#include "Engine/Platform/Display.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/UI/CanvasScaler.h"
+#include "Engine/UI/Graphic.h"
+#include "Engine/UI/LayoutRebuilder.h"
+#include "Engine/UI/RectMask2D.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+ENGINE_REGISTER_TYPE(Canvas)
+
+namespace {
+std::vector<Canvas*>& Enabled() {
+    static std::vector<Canvas*> canvases;
+    return canvases;
+}
+
+Rect ScreenBox(const Canvas& canvas, const RectTransform& rect) {
+    glm::vec2 min(1e30f), max(-1e30f);
+    for (const glm::vec3& corner : rect.WorldCorners()) {
+        glm::vec2 p = canvas.WorldToScreen(corner);
+        min = glm::min(min, p);
+        max = glm::max(max, p);
+    }
+    return Rect::MinMax(min, max);
+}
+
+std::optional<Rect> Intersect(const std::optional<Rect>& a, const Rect& b) {
+    if (!a) return b;
+    glm::vec2 min = glm::max(a->Min(), b.Min()), max = glm::min(a->Max(), b.Max());
+    return Rect::MinMax(min, glm::max(min, max));
+}
+
+void CollectFrom(const Canvas& canvas, const Transform& node, std::optional<Rect> clip, std::vector<CanvasItem>& out) {
+    const GameObject& object = node.GetGameObject();
+    if (!object.ActiveInHierarchy()) return;
+    auto* rect = dynamic_cast<const RectTransform*>(&node);
+    if (rect) {
+        auto mask = object.GetComponent<RectMask2D>();
+        if (mask && mask->IsActiveAndEnabled()) clip = Intersect(clip, ScreenBox(canvas, *rect));
+    }
+    for (const auto& component : object.Components()) {
+        auto* graphic = dynamic_cast<Graphic*>(component.get());
+        if (graphic && graphic->IsActiveAndEnabled()) out.push_back({graphic, clip});
+    }
+    for (Transform* child : node.Children()) CollectFrom(canvas, *child, clip, out);
+}
+
+int ModeLayer(RenderMode mode) { return mode == RenderMode::ScreenSpaceOverlay ? 1 : 0; }
+} // namespace
+
+void Canvas::DeclareFields(FieldList<Canvas>& fields) {
+    fields.Add("renderMode", &Canvas::renderMode)
+        .Add("sortingOrder", &Canvas::sortingOrder)
+        .Add("worldCamera", &Canvas::worldCamera)
+        .Add("planeDistance", &Canvas::planeDistance);
+}
+
+void Canvas::OnEnable() { Enabled().push_back(this); }
+void Canvas::OnDisable() { std::erase(Enabled(), this); }
+
+Event<>& Canvas::WillRenderCanvases() {
+    static Event<> event;
+    return event;
+}
+
+RectTransform& Canvas::GetRectTransform() const { return dynamic_cast<RectTransform&>(GetTransform()); }
+
+bool Canvas::IsRootCanvas() const {
+    for (Transform* node = GetTransform().Parent(); node; node = node->Parent())
+        if (node->GetGameObject().GetComponent<Canvas>()) return false;
+    return true;
+}
+
+Canvas& Canvas::RootCanvas() {
+    Canvas* root = this;
+    for (Transform* node = GetTransform().Parent(); node; node = node->Parent())
+        if (auto canvas = node->GetGameObject().GetComponent<Canvas>()) root = canvas.Get();
+    return *root;
+}
+
+float Canvas::ScaleFactor() const {
+    const Canvas& root = const_cast<Canvas*>(this)->RootCanvas();
+    if (root.renderMode == RenderMode::WorldSpace) return 1.0f;
+    auto scaler = root.GetGameObject().GetComponent<CanvasScaler>();
+    return scaler ? scaler->ScaleFor({float(Screen::Width()), float(Screen::Height())}) : 1.0f;
+}
+
+Camera* Canvas::EventCamera() const {
+    const Canvas& root = const_cast<Canvas*>(this)->RootCanvas();
+    if (root.renderMode == RenderMode::ScreenSpaceOverlay) return nullptr;
+    if (Camera* camera = root.worldCamera.Get()) return camera;
+    return Camera::Main();
+}
+
+glm::vec2 Canvas::WorldToScreen(const glm::vec3& world) const {
+    Camera* camera = EventCamera();
+    if (!camera) return glm::vec2(world);
+    return glm::vec2(camera->WorldToScreenPoint(world));
+}
+
+void Canvas::FitToScreen() {
+    auto* rect = dynamic_cast<RectTransform*>(&GetTransform());
+    if (!rect || renderMode == RenderMode::WorldSpace) return;
+    float scale = ScaleFactor();
+    glm::vec2 screen(float(Screen::Width()), float(Screen::Height()));
+    rect->SetAnchors(glm::vec2(0.0f), glm::vec2(0.0f));
+    rect->SetPivot(glm::vec2(0.5f));
+    rect->SetSizeDelta(screen / scale);
+    if (renderMode == RenderMode::ScreenSpaceOverlay) {
+        rect->SetAnchoredPosition(screen * 0.5f);
+        rect->SetLocalScale(glm::vec3(scale, scale, 1.0f));
+        return;
+    }
+    Camera* camera = EventCamera();
+    if (!camera) return;
+    // In front of the camera, sized to exactly fill its view.
+    glm::vec3 eye = camera->GetTransform().Position();
+    rect->SetPosition({eye.x, eye.y, eye.z + planeDistance});
+    float worldPerUnit = camera->WorldPerPixel() * scale;
+    rect->SetLocalScale(glm::vec3(worldPerUnit, worldPerUnit, worldPerUnit));
+}
+
+void Canvas::Collect(std::vector<CanvasItem>& out) const { CollectFrom(*this, GetTransform(), std::nullopt, out); }
+
+std::vector<Canvas*> Canvas::RootCanvasesInOrder() {
+    std::vector<Canvas*> roots;
+    for (Canvas* canvas : Enabled())
+        if (canvas->IsRootCanvas()) roots.push_back(canvas);
+    std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
+        int layerA = ModeLayer(a->renderMode), layerB = ModeLayer(b->renderMode);
+        if (layerA != layerB) return layerA < layerB;
+        return a->sortingOrder < b->sortingOrder;
+    });
+    return roots;
+}
+
+void Canvas::UpdateCanvases() {
+    WillRenderCanvases().Invoke();
+    for (Canvas* canvas : RootCanvasesInOrder()) {
+        canvas->FitToScreen();
+        if (auto* rect = dynamic_cast<RectTransform*>(&canvas->GetTransform())) LayoutRebuilder::RebuildTree(*rect);
+    }
+}
+
+} // namespace Engine

@@ -1,0 +1,73 @@
+#pragma once
+#include "Engine/Core/Object.h"
+
+#include <glm/glm.hpp>
+
+namespace Engine {
+
+class Camera;
+class GameObject;
+
+// What a pointer is doing, handed to the handlers it reaches.
+struct PointerEventData {
+    int pointerId = 0;
+    glm::vec2 position{0.0f};
+    glm::vec2 delta{0.0f};
+    glm::vec2 pressPosition{0.0f};
+    // Object under the pointer now, the one that took the press, and the one being dragged.
+    Ref<GameObject> pointerCurrentRaycast;
+    Ref<GameObject> pointerPress;
+    Ref<GameObject> rawPointerPress;
+    Ref<GameObject> pointerDrag;
+    // Camera of the canvas that was pressed; null over a screen overlay.
+    const Camera* pressEventCamera = nullptr;
+    const Camera* enterEventCamera = nullptr;
+    bool dragging = false;
+    bool eligibleForClick = false;
+    bool useDragThreshold = true;
+    int clickCount = 0;
+};
+
+// Pointer event interfaces; components implement the ones they care about.
+class IPointerDownHandler {
+public:
+    virtual ~IPointerDownHandler() = default;
+    virtual void OnPointerDown(PointerEventData& data) = 0;
+};
+class IPointerUpHandler {
+public:
+    virtual ~IPointerUpHandler() = default;
+    virtual void OnPointerUp(PointerEventData& data) = 0;
+};
+class IPointerClickHandler {
+public:
+    virtual ~IPointerClickHandler() = default;
+    virtual void OnPointerClick(PointerEventData& data) = 0;
+};
+class IInitializePotentialDragHandler {
+public:
+    virtual ~IInitializePotentialDragHandler() = default;
+    virtual void OnInitializePotentialDrag(PointerEventData& data) = 0;
+};
+class IBeginDragHandler {
+public:
+    virtual ~IBeginDragHandler() = default;
+    virtual void OnBeginDrag(PointerEventData& data) = 0;
+};
+class IDragHandler {
+public:
+    virtual ~IDragHandler() = default;
+    virtual void OnDrag(PointerEventData& data) = 0;
+};
+class IEndDragHandler {
+public:
+    virtual ~IEndDragHandler() = default;
+    virtual void OnEndDrag(PointerEventData& data) = 0;
+};
+class IDropHandler {
+public:
+    virtual ~IDropHandler() = default;
+    virtual void OnDrop(PointerEventData& data) = 0;
+};
+
+} // namespace Engine

@@ -1,0 +1,124 @@
+#include "Engine/UI/Toggle.h"
+
+#include "Engine/Core/Reflection.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+ENGINE_REGISTER_TYPE(Toggle)
+ENGINE_REGISTER_TYPE(ToggleGroup)
+
+void Toggle::DeclareFields(FieldList<Toggle>& fields) {
+    Selectable::DeclareFields(fields);
+    fields.Add("isOn", &Toggle::_isOn).Add("graphic", &Toggle::graphic).Add("group", &Toggle::_group);
+}
+
+void Toggle::Awake() {
+    Selectable::Awake();
+    ShowMark();
+}
+
+void Toggle::OnEnable() {
+    Selectable::OnEnable();
+    if (ToggleGroup* group = _group.Get()) {
+        group->RegisterToggle(*this);
+        if (_isOn) group->NotifyToggleOn(*this, false);
+    }
+    ShowMark();
+}
+
+void Toggle::OnDisable() {
+    if (ToggleGroup* group = _group.Get()) group->UnregisterToggle(*this);
+    Selectable::OnDisable();
+}
+
+void Toggle::SetGroup(ToggleGroup* group) {
+    if (ToggleGroup* old = _group.Get()) old->UnregisterToggle(*this);
+    _group = Ref<ToggleGroup>(group);
+    if (group && IsActiveAndEnabled()) {
+        group->RegisterToggle(*this);
+        if (_isOn) group->NotifyToggleOn(*this);
+    }
+}
+
+void Toggle::SetIsOn(bool on) { Set(on, true); }
+void Toggle::SetIsOnWithoutNotify(bool on) { Set(on, false); }
+
+void Toggle::Set(bool on, bool notify) {
+    if (on == _isOn) return;
+    ToggleGroup* group = IsActiveAndEnabled() ? _group.Get() : nullptr;
+    // The last toggle on in a group that must keep one stays on.
+    if (!on && group && !group->allowSwitchOff) {
+        auto active = group->ActiveToggles();
+        if (active.size() == 1 && active.front() == this) return;
+    }
+    _isOn = on;
+    ShowMark();
+    if (on && group) group->NotifyToggleOn(*this, notify);
+    if (notify) onValueChanged.Invoke(_isOn);
+}
+
+void Toggle::ShowMark() {
+    if (Graphic* mark = graphic.Get()) {
+        Color tint = mark->CanvasColor();
+        tint.a = _isOn ? 1.0f : 0.0f;
+        mark->SetCanvasColor(tint);
+    }
+}
+
+void Toggle::OnPointerClick(PointerEventData&) {
+    if (IsInteractable()) SetIsOn(!_isOn);
+}
+
+void ToggleGroup::DeclareFields(FieldList<ToggleGroup>& fields) {
+    fields.Add("allowSwitchOff", &ToggleGroup::allowSwitchOff);
+}
+
+void ToggleGroup::RegisterToggle(Toggle& toggle) {
+    if (std::find(_toggles.begin(), _toggles.end(), &toggle) == _toggles.end()) _toggles.emplace_back(&toggle);
+}
+
+void ToggleGroup::UnregisterToggle(Toggle& toggle) {
+    std::erase_if(_toggles, [&](const Ref<Toggle>& t) { return !t || t.Get() == &toggle; });
+}
+
+void ToggleGroup::NotifyToggleOn(Toggle& toggle, bool notify) {
+    for (Ref<Toggle> other : std::vector<Ref<Toggle>>(_toggles)) {
+        if (!other || other.Get() == &toggle || !other->IsOn()) continue;
+        // Plain assignment: the group's rule must not stop the switch-off.
+        bool allow = allowSwitchOff;
+        allowSwitchOff = true;
+        if (notify) other->SetIsOn(false);
+        else other->SetIsOnWithoutNotify(false);
+        allowSwitchOff = allow;
+    }
+}
+
+bool ToggleGroup::AnyTogglesOn() const { return !ActiveToggles().empty(); }
+
+std::vector<Toggle*> ToggleGroup::ActiveToggles() const {
+    std::vector<Toggle*> on;
+    for (const Ref<Toggle>& toggle : _toggles)
+        if (toggle && toggle->IsOn()) on.push_back(toggle.Get());
+    return on;
+}
+
+void ToggleGroup::SetAllTogglesOff(bool notify) {
+    bool allow = allowSwitchOff;
+    allowSwitchOff = true;
+    for (Ref<Toggle> toggle : std::vector<Ref<Toggle>>(_toggles)) {
+        if (!toggle) continue;
+        if (notify) toggle->SetIsOn(false);
+        else toggle->SetIsOnWithoutNotify(false);
+    }
+    allowSwitchOff = allow;
+}
+
+void ToggleGroup::EnsureValidState() {
+    if (allowSwitchOff || AnyTogglesOn()) return;
+    for (const Ref<Toggle>& toggle : _toggles)
+        if (toggle) return toggle->SetIsOn(true);
+}
+
+} // namespace Engine
