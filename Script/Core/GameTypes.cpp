@@ -1,6 +1,8 @@
 #include "Script/Core/GameTypes.h"
 
 #include "Engine/Core/Reflection.h"
+#include "Script/Audio/AudioManager.h"
+#include "Script/Audio/AudioPlayer.h"
 #include "Script/Data/BattleCardListAsset.h"
 #include "Script/Data/CardLibAsset.h"
 #include "Script/Data/DataAsset.h"
@@ -14,6 +16,8 @@
 #include "Script/Data/SaveManager.h"
 #include "Script/Data/SkillAsset.h"
 #include "Script/Data/TutorialData.h"
+#include "Script/UI/ToastManager.h"
+#include "Script/UI/UILayer.h"
 
 namespace GameUtility {
 
@@ -47,6 +51,13 @@ void RegisterFoundationTypes() {
         TypeRegistry::Register<Config::FontListAsset>("FontListAsset");
         TypeRegistry::Register<Manager::SaveManager>("SaveManager");
         TypeRegistry::Register<Manager::MoneyManager>("MoneyManager");
+        TypeRegistry::Register<Manager::SoundSource>("SoundSource");
+        TypeRegistry::Register<Manager::AudioManager>("AudioManager");
+        TypeRegistry::Register<Manager::AudioPlayer>("AudioPlayer");
+        TypeRegistry::Register<Manager::UIBase>("UIBase");
+        TypeRegistry::Register<Manager::UILayer>("UILayer");
+        TypeRegistry::Register<Manager::ToastHandler>("ToastHandler");
+        TypeRegistry::Register<Manager::ToastManager>("ToastManager");
         return true;
     }();
     (void)registered;

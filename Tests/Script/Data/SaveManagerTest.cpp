@@ -132,7 +132,7 @@ TEST_F(LoadAllTest, DamagedFileIsSetAsideAndTheOthersStillLoad) {
     int setAside = 0;
     for (const auto& entry : std::filesystem::directory_iterator(GameUtility::GameState::savePath())) {
         std::string name = entry.path().filename().string();
-        if (name.rfind("钱币.save.damaged-", 0) == 0) {
+        if (name.rfind("钱币.save.damaged", 0) == 0) {
             ++setAside;
             EXPECT_EQ(Read(entry.path().string()), "{\"_value\":12") << "the damaged bytes are kept";
         }

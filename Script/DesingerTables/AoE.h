@@ -1,0 +1,16 @@
+#pragma once
+#include "Battle/Aoe/AoeModel.h"
+#include "DesingerTables/Table.h"
+
+namespace DesingerTables {
+
+Table<Battle::AoeModel> BuildAoETable();
+
+// The designed area effects by id.
+class AoE {
+public:
+    AoE() = default;
+    static constexpr LazyTable<Battle::AoeModel, &BuildAoETable> data{};
+};
+
+} // namespace DesingerTables

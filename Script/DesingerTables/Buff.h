@@ -1,0 +1,16 @@
+#pragma once
+#include "Battle/Buff/BuffModel.h"
+#include "DesingerTables/Table.h"
+
+namespace DesingerTables {
+
+Table<Battle::BuffModel> BuildBuffTable();
+
+// The designed buffs by key; several keys may hold models of one id ("AddPower2" is an "AddPower").
+class Buff {
+public:
+    Buff() = default;
+    static constexpr LazyTable<Battle::BuffModel, &BuildBuffTable> data{};
+};
+
+} // namespace DesingerTables

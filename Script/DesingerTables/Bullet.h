@@ -1,0 +1,16 @@
+#pragma once
+#include "Battle/Bullet/BulletModel.h"
+#include "DesingerTables/Table.h"
+
+namespace DesingerTables {
+
+Table<Battle::BulletModel> BuildBulletTable();
+
+// The designed bullets by id; a bullet object is named after its row.
+class Bullet {
+public:
+    Bullet() = default;
+    static constexpr LazyTable<Battle::BulletModel, &BuildBulletTable> data{};
+};
+
+} // namespace DesingerTables

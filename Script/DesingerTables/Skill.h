@@ -1,0 +1,16 @@
+#pragma once
+#include "Battle/Skill/SkillModel.h"
+#include "DesingerTables/Table.h"
+
+namespace DesingerTables {
+
+Table<Battle::SkillModel> BuildSkillTable();
+
+// The game's skills by id; the id is also the card, the skill config and the effect timeline.
+class Skill {
+public:
+    Skill() = default;
+    static constexpr LazyTable<Battle::SkillModel, &BuildSkillTable> data{};
+};
+
+} // namespace DesingerTables

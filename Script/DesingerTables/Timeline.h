@@ -1,0 +1,16 @@
+#pragma once
+#include "Battle/Timeline/TimelineModel.h"
+#include "DesingerTables/Table.h"
+
+namespace DesingerTables {
+
+Table<Battle::TimelineModel> BuildTimelineTable();
+
+// The designed timelines by id: one per skill, the empty "Null" and 基础治疗.
+class Timeline {
+public:
+    Timeline() = default;
+    static constexpr LazyTable<Battle::TimelineModel, &BuildTimelineTable> data{};
+};
+
+} // namespace DesingerTables

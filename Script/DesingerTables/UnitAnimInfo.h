@@ -1,0 +1,16 @@
+#pragma once
+#include "Battle/Unit/UnitAnim.h"
+#include "DesingerTables/Table.h"
+
+namespace DesingerTables {
+
+Table<Battle::AnimTable> BuildUnitAnimInfoTable();
+
+// Animation sets by unit kind; every fighter takes "Actor".
+class UnitAnimInfo {
+public:
+    UnitAnimInfo() = default;
+    static constexpr LazyTable<Battle::AnimTable, &BuildUnitAnimInfoTable> data{};
+};
+
+} // namespace DesingerTables
