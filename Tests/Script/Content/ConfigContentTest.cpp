@@ -369,3 +369,15 @@ TEST_F(ShippedContent, EquipmentFillsEverySlotAndCompletesItsSets) {
         EXPECT_GT(table->cost[level - 1], 0);
     }
 }
+
+TEST_F(ShippedContent, TheBuffGlossaryExplainsRealBuffsOnce) {
+    auto* glossary = ConfigManager::Get<Config::BuffListAsset>("Buff说明", "Config/");
+    ASSERT_NE(glossary, nullptr);
+    ASSERT_FALSE(glossary->list.empty());
+    std::set<std::string> seen;
+    for (const Config::BuffInfo& info : glossary->list) {
+        EXPECT_TRUE(IsBuffKey(info.id)) << info.id;
+        EXPECT_TRUE(seen.insert(info.id).second) << "explained twice: " << info.id;
+        EXPECT_FALSE(info.desc.empty()) << info.id;
+    }
+}
