@@ -12,11 +12,16 @@
 #include "Script/Data/LevelListConfig.h"
 #include "Script/Data/LevelListData.h"
 #include "Script/Data/MiscConfigs.h"
+#include "Script/Data/MoneyManager.h"
 #include "Script/Data/MonsterAsset.h"
 #include "Script/Data/SaveManager.h"
 #include "Script/Data/SkillAsset.h"
 #include "Script/Data/TutorialData.h"
+#include "Script/Core/GameStart.h"
+#include "Script/Core/Loading.h"
+#include "Script/UI/CardView.h"
 #include "Script/UI/ToastManager.h"
+#include "Script/UI/Tutorial/TutorialManager.h"
 #include "Script/UI/UILayer.h"
 
 namespace GameUtility {
@@ -58,9 +63,19 @@ void RegisterFoundationTypes() {
         TypeRegistry::Register<Manager::UILayer>("UILayer");
         TypeRegistry::Register<Manager::ToastHandler>("ToastHandler");
         TypeRegistry::Register<Manager::ToastManager>("ToastManager");
+        TypeRegistry::Register<Manager::CardView>("CardView");
+        TypeRegistry::Register<Manager::Loading>("Loading");
+        TypeRegistry::Register<Manager::GameStart>("GameStart");
+        TypeRegistry::Register<Manager::ScreenAdape>("ScreenAdape");
+        TypeRegistry::Register<Manager::TutorialManager>("TutorialManager");
         return true;
     }();
     (void)registered;
 }
+
+namespace {
+// Registered before main runs, so scenes and assets can name these types from the first load.
+[[maybe_unused]] const bool registeredAtStart = (RegisterFoundationTypes(), true);
+} // namespace
 
 } // namespace GameUtility

@@ -58,6 +58,17 @@ TEST_F(ShippedContent, EveryAssetLoadsThroughTheRealLoaderWithoutAnError) {
         ADD_FAILURE() << "logged while loading the content: " << entry.message;
 }
 
+TEST_F(ShippedContent, AssetNamesAreUniqueAcrossFolders) {
+    // The config and data caches key assets by name alone, so a name used twice hides one of the assets.
+    std::map<std::string, std::string> seen;
+    for (const char* folder : {"Config", "Data"})
+        for (const std::string& path : AssetPaths(folder)) {
+            std::string name = std::filesystem::path(path).filename().string();
+            auto [it, fresh] = seen.emplace(name, path);
+            EXPECT_TRUE(fresh) << path << " has the name of " << it->second;
+        }
+}
+
 TEST_F(ShippedContent, CardsAreExactlyTheSkillTableAndEachHasItsConfig) {
     const std::vector<std::string>& cards = ConfigManager::Cards();
     std::set<std::string> unique(cards.begin(), cards.end());
@@ -367,5 +378,17 @@ TEST_F(ShippedContent, EquipmentFillsEverySlotAndCompletesItsSets) {
         EXPECT_GT(table->ratio[level], table->ratio[level - 1]);
         EXPECT_GT(table->price[level], table->price[level - 1]);
         EXPECT_GT(table->cost[level - 1], 0);
+    }
+}
+
+TEST_F(ShippedContent, TheBuffGlossaryExplainsRealBuffsOnce) {
+    auto* glossary = ConfigManager::Get<Config::BuffListAsset>("Buff说明", "Config/");
+    ASSERT_NE(glossary, nullptr);
+    ASSERT_FALSE(glossary->list.empty());
+    std::set<std::string> seen;
+    for (const Config::BuffInfo& info : glossary->list) {
+        EXPECT_TRUE(IsBuffKey(info.id)) << info.id;
+        EXPECT_TRUE(seen.insert(info.id).second) << "explained twice: " << info.id;
+        EXPECT_FALSE(info.desc.empty()) << info.id;
     }
 }

@@ -97,6 +97,14 @@ std::vector<std::pair<std::string, std::string>> VisibleTexts() {
 
 } // namespace
 
+TEST_F(ShippedContent, TheFontListNamesInstalledFonts) {
+    auto* fonts = ConfigManager::Get<Config::FontListAsset>("字体列表", "Config/");
+    ASSERT_NE(fonts, nullptr);
+    ASSERT_FALSE(fonts->list.empty());
+    for (const Config::FontAsset& entry : fonts->list) EXPECT_TRUE(std::filesystem::exists(entry.font)) << entry.font;
+    EXPECT_EQ(fonts->list.front().font, kGameFont) << "the glyph check below is made against the first font";
+}
+
 TEST_F(ShippedContent, EveryVisibleTextHasGlyphsInTheGameFont) {
     ASSERT_TRUE(std::filesystem::exists(kGameFont)) << "the game font is a required package";
     ASSERT_TRUE(TTF_WasInit() || TTF_Init() == 0) << TTF_GetError();
