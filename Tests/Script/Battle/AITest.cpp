@@ -164,7 +164,7 @@ TEST_F(AITest, FailedPickWaitsForThePoolThenRepicksEveryStep) {
     SimpleAI* ai = StartAI(claw);
     EXPECT_EQ(ai->skill, nullptr);
     ai->toNextAction = 0.02f;
-    Step(30);
+    Step(80);
     EXPECT_EQ(ai->state, AIState::Action) << "no delayed call frees a limb without a skill";
     EXPECT_EQ(boss->resource->power, 2);
     boss->resource->power = 10;

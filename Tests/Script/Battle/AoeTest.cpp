@@ -203,7 +203,9 @@ TEST_F(AoeTest, HookThatRemovesTheAreaStopsItsStep) {
     };
     Ref<AoeState> trap = Create(model, {0, 0});
     Place(claw, {0, 0});
-    Step(2);
+    Step();
+    Place(boss, {0, 0});
+    Step();
     // No enter call and no tick after the removal within the step.
     EXPECT_EQ(EventLog(), (std::vector<std::string>{"create", "tick", "leave", "removed"}));
     EXPECT_FALSE(trap);
