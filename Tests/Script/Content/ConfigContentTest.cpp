@@ -58,6 +58,17 @@ TEST_F(ShippedContent, EveryAssetLoadsThroughTheRealLoaderWithoutAnError) {
         ADD_FAILURE() << "logged while loading the content: " << entry.message;
 }
 
+TEST_F(ShippedContent, AssetNamesAreUniqueAcrossFolders) {
+    // The config and data caches key assets by name alone, so a name used twice hides one of the assets.
+    std::map<std::string, std::string> seen;
+    for (const char* folder : {"Config", "Data"})
+        for (const std::string& path : AssetPaths(folder)) {
+            std::string name = std::filesystem::path(path).filename().string();
+            auto [it, fresh] = seen.emplace(name, path);
+            EXPECT_TRUE(fresh) << path << " has the name of " << it->second;
+        }
+}
+
 TEST_F(ShippedContent, CardsAreExactlyTheSkillTableAndEachHasItsConfig) {
     const std::vector<std::string>& cards = ConfigManager::Cards();
     std::set<std::string> unique(cards.begin(), cards.end());
