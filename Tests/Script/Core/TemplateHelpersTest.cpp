@@ -2,7 +2,10 @@
 
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Scheduler.h"
+#include "Script/Core/ExtensionsResources.h"
 #include "Script/Core/Utility.h"
+#include "Script/Data/MiscConfigs.h"
+#include "Script/Data/SkillAsset.h"
 #include "Tests/Script/GameFixture.h"
 
 using namespace GameTest;
@@ -66,4 +69,34 @@ TEST_F(TemplateHelpersTest, LocalPositionTakenThroughItsOwnTransform) {
     b->GetTransform().SetPosition({0, 2, 0});
     // a's origin is at (2, 2); its local position (1, 0) taken through a lands at (3, 2), which is (3, 0) from b.
     EXPECT_TRUE(Near(Utility::ConvertTransformToTransformSpaceAR(a->GetTransform(), b->GetTransform()), {3, 0, 0}));
+}
+
+TEST_F(TemplateHelpersTest, AsyncLoadsGiveTheAssetOrNullAndAwaitersRunTheirLatestContinuation) {
+    auto request = Engine::Resources::LoadAsync<Config::SkillAsset>("Config/SKill/突刺");
+    auto awaiter = GameUtility::ExtensionsResources::GetAwaiter(request);
+    EXPECT_FALSE(awaiter->IsCompleted());
+    int first = 0, second = 0;
+    awaiter->OnCompleted([&] { ++first; });
+    awaiter->OnCompleted([&] { ++second; });
+
+    Engine::Ref<Config::SkillAsset> skill;
+    Engine::Ref<Config::CardConfig> mistyped;
+    Engine::Ref<Config::CardConfig> missing;
+    auto run = [&]() -> Engine::Routine {
+        auto a = GameUtility::ExtensionsResources::LoadResourcesAsync<Config::SkillAsset>("Config/SKill/突刺");
+        skill = co_await a;
+        auto b = GameUtility::ExtensionsResources::LoadResourcesAsync<Config::CardConfig>("Config/SKill/突刺");
+        mistyped = co_await b;
+        auto c = GameUtility::ExtensionsResources::LoadResourcesAsync<Config::CardConfig>("Config/Card/没有");
+        missing = co_await c;
+    };
+    Engine::Scheduler::StartFree(run());
+    for (int frame = 0; frame < 6; ++frame) Engine::Application::RunFrame();
+    EXPECT_TRUE(awaiter->IsCompleted());
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+    ASSERT_TRUE(skill);
+    EXPECT_EQ(skill->id, "突刺");
+    EXPECT_FALSE(mistyped);
+    EXPECT_FALSE(missing);
 }
