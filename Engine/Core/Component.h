@@ -31,6 +31,8 @@ public:
     template <typename T> Ref<T> GetComponent() const;
     template <typename T> Ref<T> GetComponentInChildren(bool includeInactive = false) const;
     template <typename T> Ref<T> GetComponentInParent() const;
+    template <typename T> std::vector<Ref<T>> GetComponents() const;
+    template <typename T> std::vector<Ref<T>> GetComponentsInChildren(bool includeInactive = false) const;
 
     // Routines owned by this component: stopped when it is disabled or destroyed.
     RoutineHandle StartCoroutine(Routine routine);

@@ -118,5 +118,9 @@ template <typename T> Ref<T> Component::GetComponentInChildren(bool includeInact
     return _gameObject->GetComponentInChildren<T>(includeInactive);
 }
 template <typename T> Ref<T> Component::GetComponentInParent() const { return _gameObject->GetComponentInParent<T>(); }
+template <typename T> std::vector<Ref<T>> Component::GetComponents() const { return _gameObject->GetComponents<T>(); }
+template <typename T> std::vector<Ref<T>> Component::GetComponentsInChildren(bool includeInactive) const {
+    return _gameObject->GetComponentsInChildren<T>(includeInactive);
+}
 
 } // namespace Engine

@@ -1,16 +1,10 @@
 #include "Script/Core/GameState.h"
 
-#include <cstdlib>
+#include "Engine/Platform/Paths.h"
 
 namespace GameUtility {
 
-std::string& GameState::savePath() {
-    static std::string path = [] {
-        const char* dataDir = std::getenv("CARDGAME_DATA_DIR");
-        return std::string(dataDir && *dataDir ? dataDir : ".") + "/Saves";
-    }();
-    return path;
-}
+std::string GameState::savePath() { return Engine::Paths::SavesDir(); }
 
 Engine::SystemRandom& GameState::random() {
     static Engine::SystemRandom generator;

@@ -16,8 +16,8 @@ public:
     inline static int MainScene = 1;
     inline static int BattleScene = 2;
 
-    // "<data folder>/Saves".
-    static std::string& savePath();
+    // "<data folder>/Saves"; follows the data folder the command line or the environment chose.
+    static std::string savePath();
 
     // The shared generator for random picks (loading card, random fighters, drops of "All").
     static Engine::SystemRandom& random();

@@ -1,6 +1,8 @@
 #include "Script/Core/GameTypes.h"
 
 #include "Engine/Core/Reflection.h"
+#include "Script/Audio/AudioManager.h"
+#include "Script/Audio/AudioPlayer.h"
 #include "Script/Data/BattleCardListAsset.h"
 #include "Script/Data/CardLibAsset.h"
 #include "Script/Data/DataAsset.h"
@@ -10,10 +12,17 @@
 #include "Script/Data/LevelListConfig.h"
 #include "Script/Data/LevelListData.h"
 #include "Script/Data/MiscConfigs.h"
+#include "Script/Data/MoneyManager.h"
 #include "Script/Data/MonsterAsset.h"
 #include "Script/Data/SaveManager.h"
 #include "Script/Data/SkillAsset.h"
 #include "Script/Data/TutorialData.h"
+#include "Script/Core/GameStart.h"
+#include "Script/Core/Loading.h"
+#include "Script/UI/CardView.h"
+#include "Script/UI/ToastManager.h"
+#include "Script/UI/Tutorial/TutorialManager.h"
+#include "Script/UI/UILayer.h"
 
 namespace GameUtility {
 
@@ -47,9 +56,26 @@ void RegisterFoundationTypes() {
         TypeRegistry::Register<Config::FontListAsset>("FontListAsset");
         TypeRegistry::Register<Manager::SaveManager>("SaveManager");
         TypeRegistry::Register<Manager::MoneyManager>("MoneyManager");
+        TypeRegistry::Register<Manager::SoundSource>("SoundSource");
+        TypeRegistry::Register<Manager::AudioManager>("AudioManager");
+        TypeRegistry::Register<Manager::AudioPlayer>("AudioPlayer");
+        TypeRegistry::Register<Manager::UIBase>("UIBase");
+        TypeRegistry::Register<Manager::UILayer>("UILayer");
+        TypeRegistry::Register<Manager::ToastHandler>("ToastHandler");
+        TypeRegistry::Register<Manager::ToastManager>("ToastManager");
+        TypeRegistry::Register<Manager::CardView>("CardView");
+        TypeRegistry::Register<Manager::Loading>("Loading");
+        TypeRegistry::Register<Manager::GameStart>("GameStart");
+        TypeRegistry::Register<Manager::ScreenAdape>("ScreenAdape");
+        TypeRegistry::Register<Manager::TutorialManager>("TutorialManager");
         return true;
     }();
     (void)registered;
 }
+
+namespace {
+// Registered before main runs, so scenes and assets can name these types from the first load.
+[[maybe_unused]] const bool registeredAtStart = (RegisterFoundationTypes(), true);
+} // namespace
 
 } // namespace GameUtility

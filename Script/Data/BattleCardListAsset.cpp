@@ -6,6 +6,7 @@
 #include "Engine/Core/Log.h"
 #include "Script/Data/DataManager.h"
 #include "Script/Data/SaveManager.h"
+#include "Script/UI/ToastManager.h"
 
 namespace Data {
 
@@ -55,6 +56,21 @@ int BattleCardListAsset::FindIdx(const std::vector<CardInfoPtr>& infos, const Ca
 int BattleCardListAsset::GetCardCount(const std::string& card) const {
     const auto& cards = Cards();
     return int(std::count(cards.begin(), cards.end(), card));
+}
+
+void BattleCardListAsset::AddCard(const CardInfoPtr& cardInfo) {
+    if (!cardInfo) return;
+    std::vector<CardInfoPtr> infos = CardInfos();
+    if (GetCardCount(cardInfo->id) >= sameMax) {
+        Manager::ToastManager::Instance()->CreatToast("本卡牌已达上阵数量上限");
+        return;
+    }
+    for (size_t i = 0; i < infos.size(); ++i) {
+        if (infos[i] && !infos[i]->IsNull()) continue;
+        Current().cardList[i] = cardInfo->id;
+        ListChanged.Invoke();
+        return;
+    }
 }
 
 void BattleCardListAsset::RemoveCard(const CardInfoPtr& cardInfo, int idx) {

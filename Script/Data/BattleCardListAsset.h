@@ -48,6 +48,8 @@ public:
     static int FindIdx(const std::vector<CardInfoPtr>& list, const CardInfoPtr& info);
     int GetCardCount(const std::string& card) const;
 
+    // The deck rule: at most sameMax copies (told by a toast), written into the first free slot; not saved.
+    void AddCard(const CardInfoPtr& cardInfo);
     void RemoveCard(const CardInfoPtr& cardInfo, int idx);
     void Edit(bool mode);
 

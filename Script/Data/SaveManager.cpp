@@ -1,51 +1,13 @@
 #include "Script/Data/SaveManager.h"
 
-#include <chrono>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <stdexcept>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Platform/Files.h"
 #include "Script/Core/GameState.h"
-
-namespace fs = std::filesystem;
 
 namespace Manager {
 namespace {
-
-std::string ReadWhole(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot open " + path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) throw std::runtime_error("cannot read " + path);
-    return text.str();
-}
-
-// Temporary file in the same folder, flushed, then renamed over the old one: a crash never leaves half a file.
-void WriteAtomic(const std::string& path, const std::string& text) {
-    std::string temporary = path + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) throw std::runtime_error("cannot write " + temporary);
-        out.write(text.data(), std::streamsize(text.size()));
-        out.flush();
-        if (!out) throw std::runtime_error("cannot write " + temporary);
-    }
-    fs::rename(temporary, path);
-}
-
-// Moves a damaged save out of the way under a new name, so nothing is lost and the next start is clean.
-void SetAside(const std::string& path) {
-    auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
-                     std::chrono::system_clock::now().time_since_epoch()).count();
-    std::string aside = path + ".damaged-" + std::to_string(stamp);
-    for (int n = 1; fs::exists(aside); ++n) aside = path + ".damaged-" + std::to_string(stamp) + "-" + std::to_string(n);
-    std::error_code error;
-    fs::rename(path, aside, error);
-    if (error) Engine::Log::Error("could not set aside " + path + ": " + error.message());
-    else Engine::Log::Warning("damaged save set aside as " + aside);
-}
 
 // Reads the file into a scratch object of the same type first, so a file that reads only half way
 // never leaves the live asset half overwritten.
@@ -66,15 +28,21 @@ std::string SaveManager::PathOf(const GameUtility::AssetBase& asset) {
 }
 
 void SaveManager::CheckDirectory() {
-    const std::string& folder = GameUtility::GameState::savePath();
-    if (!fs::exists(folder)) fs::create_directories(folder);
+    std::string folder = GameUtility::GameState::savePath();
+    if (!Engine::Files::IsDirectory(folder) && !Engine::Files::CreateDirectories(folder))
+        throw std::runtime_error("cannot create the save folder " + folder);
 }
 
-bool SaveManager::CheckFile(const GameUtility::AssetBase& asset) { return fs::exists(PathOf(asset)); }
+bool SaveManager::CheckFile(const GameUtility::AssetBase& asset) { return Engine::Files::Exists(PathOf(asset)); }
 
 void SaveManager::Save(const GameUtility::AssetBase& asset) {
+    // An asset made in code has no resource name; saving it would clobber a shared ".save" file.
+    if (asset.Name().empty()) return;
     CheckDirectory();
-    WriteAtomic(PathOf(asset), Engine::Serialization::ToJsonText(asset));
+    std::string path = PathOf(asset);
+    // A failed write must not pass for a saved game.
+    if (!Engine::Files::WriteAtomic(path, Engine::Serialization::ToJsonText(asset)))
+        throw std::runtime_error("cannot write the save file " + path);
 }
 
 bool SaveManager::Load(GameUtility::AssetBase& asset) {
@@ -82,7 +50,9 @@ bool SaveManager::Load(GameUtility::AssetBase& asset) {
     std::string path = PathOf(asset);
     std::string error;
     try {
-        Engine::Json json = Engine::Json::parse(ReadWhole(path));
+        std::optional<std::string> text = Engine::Files::ReadText(path);
+        if (!text) throw std::runtime_error("cannot read the file");
+        Engine::Json json = Engine::Json::parse(*text);
         if (!json.is_object()) throw std::runtime_error("not a JSON object");
         if (Fits(asset, json, error)) {
             Engine::LoadContext context;
@@ -94,17 +64,22 @@ bool SaveManager::Load(GameUtility::AssetBase& asset) {
         error = e.what();
     }
     Engine::Log::Error("damaged save file " + path + ": " + error);
-    SetAside(path);
+    // Moved out of the way under a new name, so nothing is lost and the next start is clean.
+    if (std::optional<std::string> aside = Engine::Files::SetAside(path))
+        Engine::Log::Warning("damaged save set aside as " + *aside);
     return false;
 }
 
 void SaveManager::Clear() {
-    const std::string& folder = GameUtility::GameState::savePath();
-    if (fs::exists(folder)) fs::remove_all(folder);
+    std::string folder = GameUtility::GameState::savePath();
+    if (Engine::Files::Exists(folder)) Engine::Files::DeleteRecursive(folder);
 }
 
 void SaveManager::LoadAll() {
-    if (!saveDataAsset) return;
+    if (!saveDataAsset) {
+        Engine::Log::Warning("SaveManager has no save list; nothing restored");
+        return;
+    }
     for (const Engine::Ref<GameUtility::AssetBase>& asset : saveDataAsset->data) {
         if (!asset) continue;
         if (!CheckFile(*asset)) {

@@ -8,6 +8,8 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/World.h"
+#include "Engine/Platform/Paths.h"
+#include "Engine/Platform/Preferences.h"
 #include "Engine/Resources/Resources.h"
 #include "Script/Core/GameState.h"
 #include "Script/Core/GameTypes.h"
@@ -29,11 +31,12 @@ protected:
                   ("cardgame-test-" + std::to_string(::getpid()) + "-" +
                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(_folder);
-        _savedPath = GameUtility::GameState::savePath();
-        GameUtility::GameState::savePath() = (_folder / "Saves").string();
+        Engine::Paths::SetDataDir(_folder.string());
+        Engine::Preferences::Reload();
     }
     void TearDown() override {
-        GameUtility::GameState::savePath() = _savedPath;
+        Engine::Paths::SetDataDir("");
+        Engine::Preferences::Reload();
         Manager::ConfigManager::configDict().clear();
         Manager::DataManager::dataDict().clear();
         Engine::Resources::UnloadAll();
@@ -55,7 +58,6 @@ protected:
     bool Exists(const std::string& path) const { return std::filesystem::exists(path); }
 
     std::filesystem::path _folder;
-    std::string _savedPath;
 };
 
 } // namespace GameTest

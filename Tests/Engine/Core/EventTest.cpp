@@ -18,6 +18,7 @@ struct Listener {
     std::string name;
     void OnValue(int value) { log->push_back(name + ":" + std::to_string(value)); }
     void OnOther(int) { log->push_back(name + ":other"); }
+    void OnConst(int) const { log->push_back(name + ":const"); }
 };
 
 struct ListenerObject : Object {
@@ -32,10 +33,15 @@ TEST(EventTest, MemberBindingsAreRemovedByObjectAndFunction) {
     changed.Add(&a, &Listener::OnValue);
     changed.Add(&a, &Listener::OnOther);
     changed.Add(&b, &Listener::OnValue);
+    const Listener& constB = b;
+    changed.Add(&constB, &Listener::OnConst);
     EXPECT_TRUE(changed.Remove(&a, &Listener::OnValue));
     EXPECT_FALSE(changed.Remove(&a, &Listener::OnValue)) << "already removed";
+    EXPECT_FALSE(changed.Remove(&a, &Listener::OnConst)) << "same function, other object";
     changed.Invoke(1);
-    EXPECT_EQ(log, (std::vector<std::string>{"a:other", "b:1"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"a:other", "b:1", "b:const"}));
+    EXPECT_TRUE(changed.Remove(&constB, &Listener::OnConst));
+    EXPECT_EQ(changed.Count(), 2u);
 }
 
 TEST(EventTest, ListenerIdsRemoveOneLambdaEvenWhenTheSameOneIsAddedTwice) {

@@ -179,6 +179,28 @@ TEST_F(SchedulerTest, RoutinesRunAtOnceUntilTheirFirstWaitAndReturnValuesToTheir
     EXPECT_EQ(trace, (std::vector<std::string>{"start", "got 42"}));
 }
 
+TEST_F(SchedulerTest, ARoutineStartedInsideAnotherRunsAtOnceAndEachKeepsItsOwnWait) {
+    std::vector<std::string> trace;
+    auto inner = [](std::vector<std::string>* out) -> Routine {
+        out->push_back("inner start");
+        co_await WaitRealSeconds(0.25f);
+        out->push_back("inner resumed " + std::to_string(Time::frameCount()));
+    };
+    auto outer = [inner](std::vector<std::string>* out) -> Routine {
+        out->push_back("outer start");
+        Scheduler::StartFree(inner(out));
+        out->push_back("outer goes on");
+        co_await WaitNextFrame();
+        out->push_back("outer resumed " + std::to_string(Time::frameCount()));
+    };
+    Time::BeginFrame(0.1f);
+    Scheduler::StartFree(outer(&trace));
+    Scheduler::TickFrame();
+    Frames(3, 0.1f);
+    EXPECT_EQ(trace, (std::vector<std::string>{"outer start", "inner start", "outer goes on", "outer resumed 2",
+                                               "inner resumed 4"}));
+}
+
 TEST_F(SchedulerTest, AnExceptionEndsOnlyItsRoutineAndReachesTheAwaitingParent) {
     LogCapture capture;
     auto failing = []() -> Task<int> {
@@ -251,12 +273,13 @@ TEST_F(SchedulerTest, PostedContinuationsCompleteOperationsBeforeTheirAwaitersRe
         out->push_back("resumed");
     };
     Scheduler::StartFree(await(op, &order));
+    Scheduler::Post([&] { order.push_back("posted first"); });
     Scheduler::Post([&] {
         order.push_back("completed");
         op->Complete();
     });
     Frame();
-    EXPECT_EQ(order, (std::vector<std::string>{"completed", "resumed"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"posted first", "completed", "resumed"}));
 }
 
 TEST_F(SchedulerTest, ARoutineAwaitingADestroyedOperationIsStoppedWithAnError) {

@@ -3,6 +3,7 @@
 #include "Script/Data/MiscConfigs.h"
 #include "Script/Data/TutorialData.h"
 #include "Tests/Script/GameFixture.h"
+#include "Tests/Script/UI/ToastSupport.h"
 
 using namespace GameTest;
 using Data::EquipData;
@@ -328,4 +329,67 @@ TEST(ConfigDefaults, NewAssetsCarryTheConstructorDefaults) {
     Data::BattleCardCfg build;
     EXPECT_EQ(build.max, 8);
     EXPECT_EQ(build.cardList, std::vector<std::string>(8));
+}
+
+class DeckRuleTest : public GameDataTest {
+protected:
+    void SetUp() override {
+        GameDataTest::SetUp();
+        Engine::TweenManager::Reset();
+        _scene = std::make_unique<ToastScene>();
+        _deck = DataManager::BuildCardData();
+        _deck->_currId = 1;  // b, b, d, d, 突刺, x (unowned), "", 突刺
+        _deck->ListChanged.Add([this] { ++_changed; });
+    }
+    void TearDown() override {
+        _scene.reset();
+        Engine::TweenManager::Reset();
+        GameDataTest::TearDown();
+    }
+    std::vector<std::string> Toasts() const {
+        std::vector<std::string> texts;
+        for (const auto& toast : _scene->manager->ToastList) texts.push_back(toast->text->text);
+        return texts;
+    }
+    std::unique_ptr<ToastScene> _scene;
+    Data::BattleCardListAsset* _deck = nullptr;
+    int _changed = 0;
+};
+
+TEST_F(DeckRuleTest, CopyLimitIsToldBeforeTheFullCheck) {
+    _deck->AddCard(DataManager::GetCardInfo("b"));
+    EXPECT_EQ(Toasts(), std::vector<std::string>{"本卡牌已达上阵数量上限"});
+    EXPECT_EQ(_changed, 0);
+    EXPECT_EQ(_deck->GetCardCount("b"), 2);
+    _deck->AddCard(nullptr);
+    EXPECT_EQ(_changed, 0);
+}
+
+TEST_F(DeckRuleTest, UnownedIdsCountAsFreeSlotsButStillAsCopies) {
+    auto x = std::make_shared<Data::CardInfo>("x", 1);
+    _deck->sameMax = 1;
+    _deck->AddCard(x);
+    EXPECT_EQ(Toasts(), std::vector<std::string>{"本卡牌已达上阵数量上限"}) << "the unowned x already counts";
+    _deck->sameMax = 2;
+    Data::CardInfoPtr fresh = std::make_shared<Data::CardInfo>("新", 1);
+    _deck->AddCard(fresh);
+    EXPECT_EQ(_deck->Cards()[5], "新") << "the unowned slot is the first free one and is overwritten";
+    EXPECT_EQ(_changed, 1);
+    // Still unowned, so its own slot is the first free one again.
+    _deck->AddCard(fresh);
+    EXPECT_EQ(_deck->GetCardCount("新"), 1);
+    EXPECT_EQ(_deck->Cards()[6], "");
+    EXPECT_EQ(_changed, 2);
+    EXPECT_FALSE(_deck->HasEnoughCards());
+    EXPECT_FALSE(Exists(SaveFile("出战卡组"))) << "slot changes are saved by the deck editor";
+}
+
+TEST_F(DeckRuleTest, FullBuildRefusesSilently) {
+    DataManager::CardLib()->AddCard(std::make_shared<Data::CardInfo>("x", 1));
+    _deck->Current().cardList[6] = "d";
+    DataManager::CardLib()->AddCard(std::make_shared<Data::CardInfo>("e", 1));
+    _deck->AddCard(DataManager::GetCardInfo("e"));
+    EXPECT_TRUE(Toasts().empty());
+    EXPECT_EQ(_changed, 0);
+    EXPECT_EQ(_deck->GetCardCount("e"), 0);
 }

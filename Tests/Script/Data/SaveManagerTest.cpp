@@ -132,7 +132,7 @@ TEST_F(LoadAllTest, DamagedFileIsSetAsideAndTheOthersStillLoad) {
     int setAside = 0;
     for (const auto& entry : std::filesystem::directory_iterator(GameUtility::GameState::savePath())) {
         std::string name = entry.path().filename().string();
-        if (name.rfind("钱币.save.damaged-", 0) == 0) {
+        if (name.rfind("钱币.save.damaged", 0) == 0) {
             ++setAside;
             EXPECT_EQ(Read(entry.path().string()), "{\"_value\":12") << "the damaged bytes are kept";
         }
@@ -151,4 +151,15 @@ TEST_F(LoadAllTest, ClearDeletesTheFolderButKeepsLiveValues) {
     EXPECT_EQ(DataManager::goldData()->value(), 777);
     DataManager::goldData()->value(778);
     EXPECT_TRUE(Exists(SaveFile("钱币"))) << "the next save creates the folder again";
+}
+
+TEST_F(SaveFileTest, AssetsMadeInCodeHaveNoSaveFile) {
+    Data::HpAsset health;
+    health.maxHp = 10;
+    health.value(4);
+    EXPECT_EQ(health.value(), 4);
+    EXPECT_FALSE(Exists(GameUtility::GameState::savePath() + "/.save"));
+    health.SetName("生命");
+    health.value(5);
+    EXPECT_TRUE(Exists(SaveFile("生命")));
 }

@@ -1,0 +1,33 @@
+#pragma once
+#include "Engine/Core/Component.h"
+#include "Engine/Core/Reflection.h"
+
+namespace Manager {
+
+// The start scene's entrance: restores the saved player data and enters the game.
+class GameStart : public Engine::Component {
+public:
+    void OnClickStart() { EnterGame(); }
+    // A first-time player goes straight into the tutorial battle on level 0, everyone else to the menu.
+    void EnterGame();
+    void InitGame();
+    void Clear();
+    void WarmUpCode();
+
+    static void DeclareFields(Engine::FieldList<GameStart>&) {}
+
+protected:
+    void Start() override;
+};
+
+// Widens the orthographic main camera on screens narrower than 7.2 world units.
+class ScreenAdape : public Engine::Component {
+public:
+    static float FitOrthographicSize(float width, float height, float orthographicSize);
+    static void DeclareFields(Engine::FieldList<ScreenAdape>&) {}
+
+protected:
+    void Start() override;
+};
+
+} // namespace Manager

@@ -1,0 +1,26 @@
+#include "Script/UI/Tutorial/TutorialManager.h"
+
+namespace Manager {
+
+bool TutorialManager::IsFinished(Data::TutorialType id) const {
+    if (id == Data::TutorialType::None) return true;
+    return tutorialData && tutorialData->IsFinished(id);
+}
+
+Config::TutorialInfo* TutorialManager::GetTutorial(Data::TutorialType id) const {
+    for (const Engine::Ref<Config::TutorialInfo>& info : list)
+        if (info && info->type == id) return info.Get();
+    return nullptr;
+}
+
+Config::TutorialInfo* TutorialManager::ShowableTutorial(Data::TutorialType id, bool force) const {
+    if (id == Data::TutorialType::None || !tutorialData) return nullptr;
+    Config::TutorialInfo* info = GetTutorial(id);
+    return info && tutorialData->CheckCanShowTutorial(*info, force) ? info : nullptr;
+}
+
+void TutorialManager::Finish(Data::TutorialType id) {
+    if (tutorialData) tutorialData->Finish(id);
+}
+
+} // namespace Manager
