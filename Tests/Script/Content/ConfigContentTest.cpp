@@ -271,6 +271,12 @@ TEST_F(ShippedContent, EveryLevelIsACompleteBattle) {
         EXPECT_EQ(roles["怪物身躯"], 1);
         EXPECT_GE(roles["怪物左手"] + roles["怪物右手"], 1);
         EXPECT_GT(enemyHp, previousEnemyHp) << "each level is tougher than the one before";
+        // The level page names the group after the first enemy, cut at "-"; single-target hits aim at it too.
+        ASSERT_FALSE(level.enemys.empty());
+        const MonsterAsset* leader = level.enemys.front().Get();
+        EXPECT_TRUE(leader->Is身躯()) << leader->Name();
+        for (const Engine::Ref<MonsterAsset>& enemy : level.enemys)
+            EXPECT_EQ(enemy->Name().substr(0, enemy->Name().find('-')), leader->Name()) << enemy->Name();
         previousEnemyHp = enemyHp;
     }
 }
