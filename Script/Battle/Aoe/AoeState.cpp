@@ -17,7 +17,7 @@ namespace {
 void AddLook(const ObjectRef& container, const std::string& path) {
     auto look = Engine::Resources::Load<Engine::GameObject>(path);
     if (!look) {
-        Engine::Log::Error("area-effect look not found: \"" + path + "\"");
+        Engine::Log::Warning("area-effect look not found: \"" + path + "\"");
         return;
     }
     Engine::Transform* parent = container ? &container->GetTransform() : nullptr;

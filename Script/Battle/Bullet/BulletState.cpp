@@ -19,7 +19,7 @@ constexpr float kPi = 3.14159265358979323846f;
 void AddLook(const ObjectRef& container, const std::string& path) {
     auto look = Engine::Resources::Load<Engine::GameObject>(path);
     if (!look) {
-        Engine::Log::Error("bullet look not found: \"" + path + "\"");
+        Engine::Log::Warning("bullet look not found: \"" + path + "\"");
         return;
     }
     Engine::Transform* parent = container ? &container->GetTransform() : nullptr;
