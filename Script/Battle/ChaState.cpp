@@ -66,8 +66,10 @@ void ChaState::SetView(Engine::GameObject* look, AnimTable animInfo) {
     own.SetPosition(glm::vec3(own.Position().x, own.Position().y, 0.0f));
     look->GetTransform().SetLocalScale(glm::vec3(1.0f));
     if (unitAnim) unitAnim->animInfo = std::move(animInfo);
-    if (_cfg && !_cfg->icon.empty())
-        if (Engine::Transform* icon = look->GetTransform().Find("icon")) iconGO = ObjectRef(&icon->GetGameObject());
+    if (_cfg) {
+        SetIcon(look, _cfg->icon);
+        SetBG(look, _cfg->border);
+    }
     SetupHud();
 }
 

@@ -97,6 +97,9 @@ public:
     // Creation and display.
     void Init(std::int32_t id, Config::MonsterAsset* config);
     void SetView(Engine::GameObject* look, AnimTable animInfo);
+    // Portrait and border load in the background; each shows once loaded if the view is still there.
+    void SetIcon(Engine::GameObject* view, const std::string& icon);
+    void SetBG(Engine::GameObject* view, const std::string& border);
     void SetupHud();
     void InitBaseProp(const ChaProperty& cProp);
 

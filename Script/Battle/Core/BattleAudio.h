@@ -5,21 +5,18 @@
 
 namespace Battle {
 
-// Effect sounds the battle asks for; the audio player listens through the sink.
+// Effect sounds of the battle: kept in order and passed to the sink, the game's audio manager
+// unless a board without sound content replaces it.
 class BattleAudio {
 public:
-    static void PlayEffect(const std::string& clip) {
-        Played().push_back(clip);
-        if (Sink()) Sink()(clip);
-    }
-    static std::function<void(const std::string&)>& Sink() {
-        static std::function<void(const std::string&)> sink;
-        return sink;
-    }
-    static std::vector<std::string>& Played() {
-        static std::vector<std::string> played;
-        return played;
-    }
+    using Output = std::function<void(const std::string&)>;
+
+    static void PlayEffect(const std::string& clip);
+    // Plays the clip once as an effect sound, not looped.
+    static void PlayThroughAudioManager(const std::string& clip);
+    static Output& Sink();
+    // Clip names asked for since the last clear.
+    static std::vector<std::string>& Played();
 };
 
 } // namespace Battle

@@ -1,18 +1,86 @@
 #include "Battle/Unit/HurtFlash.h"
-#include "Battle/Core/Timers.h"
+#include "Engine/Core/GameObject.h"
 #include "Engine/Core/Reflection.h"
+#include "Engine/Render/SpriteRenderer.h"
 
 ENGINE_REGISTER_TYPE_AS(Battle::HurtFlash, "HurtFlash")
 
 namespace Battle {
 
+const char* const HurtFlash::HurtKeyword = "_HURT_ON";
+const char* const HurtFlash::ColorProperty = "_GlitterColor";
+
+namespace {
+constexpr float kBlinkSeconds = 0.1f;
+const glm::vec4 kBlack{0.0f, 0.0f, 0.0f, 1.0f};
+const glm::vec4 kDyingRed{0.3f, 0.0f, 0.0f, 1.0f};
+const glm::vec4 kFlashGrey{0.3f, 0.3f, 0.3f, 1.0f};
+} // namespace
+
+// The renderer gets a copy of its own so one fighter's blink does not tint the others.
+Engine::Material& HurtFlash::TakeMaterial() {
+    if (mat) return *mat;
+    Engine::Ref<Engine::SpriteRenderer> renderer = GetComponent<Engine::SpriteRenderer>();
+    if (!renderer) {
+        mat = std::make_shared<Engine::Material>();
+        return *mat;
+    }
+    mat = renderer->material ? std::make_shared<Engine::Material>(*renderer->material)
+                             : std::make_shared<Engine::Material>();
+    renderer->material = mat;
+    return *mat;
+}
+
+void HurtFlash::SetHurt(bool on) {
+    hurtOn = on;
+    if (on)
+        TakeMaterial().EnableKeyword(HurtKeyword);
+    else
+        TakeMaterial().DisableKeyword(HurtKeyword);
+}
+
+void HurtFlash::SetGlitter(glm::vec4 color) {
+    glitterColor = color;
+    TakeMaterial().SetColor(ColorProperty, Engine::Color(color.r, color.g, color.b, color.a));
+}
+
 void HurtFlash::OnHit(float duration) {
-    hurtOn = true;
-    const int generation = ++_hitGeneration;
-    HurtFlash* self = this;
-    Timers::After(this, duration, true, [self, generation] {
-        if (self->_hitGeneration == generation) self->hurtOn = false;
-    });
+    if (hit) StopCoroutine(hit);
+    hit = StartCoroutine(HitRoutine(duration));
+}
+
+void HurtFlash::Dying() {
+    if (dying) StopCoroutine(dying);
+    dying = StartCoroutine(DyingRoutine());
+}
+
+void HurtFlash::StopDying() {
+    if (!dying) return;
+    StopCoroutine(dying);
+    SetGlitter(kBlack);
+}
+
+void HurtFlash::Flash() { StartCoroutine(FlashRoutine()); }
+
+Engine::Routine HurtFlash::HitRoutine(float duration) {
+    SetHurt(true);
+    co_await Engine::WaitRealSeconds(duration);
+    SetHurt(false);
+}
+
+Engine::Routine HurtFlash::DyingRoutine() {
+    for (;;) {
+        SetGlitter(kDyingRed);
+        co_await Engine::WaitRealSeconds(kBlinkSeconds);
+        SetGlitter(kBlack);
+        co_await Engine::WaitRealSeconds(kBlinkSeconds);
+    }
+}
+
+Engine::Routine HurtFlash::FlashRoutine() {
+    SetGlitter(kFlashGrey);
+    co_await Engine::WaitRealSeconds(kBlinkSeconds);
+    SetGlitter(kBlack);
 }
 
 } // namespace Battle

@@ -73,6 +73,8 @@ protected:
         EndPanel::Shown().clear();
         QTEPanel::Offers().clear();
         BattleAudio::Played().clear();
+        // The fixture board has no sound content: sounds are only recorded.
+        BattleAudio::Sink() = nullptr;
         SceneVariants::Pause(false);
         _previousRows = DesignRows::Current();
         InstallRows();
@@ -88,6 +90,7 @@ protected:
         for (const auto& id : _skillIds) Manager::ConfigManager::configDict().erase(id);
         DesignRows::Install(_previousRows);
         SceneVariants::Pause(false);
+        BattleAudio::Sink() = &BattleAudio::PlayThroughAudioManager;
     }
 
     static void ResetEngine() {

@@ -1,0 +1,36 @@
+#include "Battle/ChaState.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Scheduler.h"
+#include "Engine/Render/SpriteRenderer.h"
+#include "Script/Core/ExtensionsResources.h"
+
+namespace Battle {
+
+namespace {
+// Shows the loaded sprite (none when missing) on the view's named child; a view gone by then gets nothing.
+Engine::Routine LoadViewSprite(Engine::Ref<ChaState> fighter, ObjectRef view, std::string path, std::string child,
+                               bool isIcon) {
+    auto loading = GameUtility::ExtensionsResources::LoadResourcesAsync<Engine::Sprite>(std::move(path));
+    Engine::Ref<Engine::Sprite> sprite = co_await loading;
+    if (!view || !fighter) co_return;
+    Engine::Transform* part = view->GetTransform().Find(child);
+    if (!part) co_return;
+    if (isIcon) fighter->iconGO = ObjectRef(&part->GetGameObject());
+    if (Engine::Ref<Engine::SpriteRenderer> renderer = part->GetGameObject().GetComponent<Engine::SpriteRenderer>())
+        renderer->sprite = sprite;
+}
+} // namespace
+
+void ChaState::SetIcon(Engine::GameObject* view, const std::string& icon) {
+    if (!view || icon.empty()) return;
+    Engine::Scheduler::StartOwned(this, LoadViewSprite(Engine::Ref<ChaState>(this), ObjectRef(view), "Icon/Actor/" + icon,
+                                                       "icon", true));
+}
+
+void ChaState::SetBG(Engine::GameObject* view, const std::string& border) {
+    if (!view || border.empty()) return;
+    Engine::Scheduler::StartOwned(this, LoadViewSprite(Engine::Ref<ChaState>(this), ObjectRef(view),
+                                                       "Icon/边框/" + border, "border", false));
+}
+
+} // namespace Battle
