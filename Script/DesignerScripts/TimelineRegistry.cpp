@@ -12,13 +12,13 @@ Registry<TimelineEvent> Build() {
         for (const char* key : keys) events.Add(key, unwritten);
     };
     add({"CasterPlayAnim", "CasterForceMove"});
-    add({"SetCasterControlState"});
+    events.Add("SetCasterControlState", &Timeline::SetCasterControlState);
     add({"PlaySightEffectOnCaster", "StopSightEffectOnCaster"});
-    add({"PopupSkillNameOnCharacter"});
+    events.Add("PopupSkillNameOnCharacter", &Timeline::PopupSkillNameOnCharacter);
     add({"PlaySightEffectOnBody", "FireBullet", "FireBullets", "FireAll"});
-    add({"CasterImmune"});
+    events.Add("CasterImmune", &Timeline::CasterImmune);
     add({"CreateAoE", "CasterAddAmmo"});
-    add({"AddBuffToCaster"});
+    events.Add("AddBuffToCaster", &Timeline::AddBuffToCaster);
     add({"AddSkillBuffToCaster", "AddSkillBuffToAllys", "AddScaleDamageBuffToCaster", "AddBuffToAll",
          "AddBuffToEnemy", "AddBuffToEnemys", "AddbuffToEnemyHands", "AddBuffToAlly", "AddBuffToAllys",
          "AddBuffToSelfBody", "AddBuffToHands", "AddBuffToLowHpAlly", "AddBuffToRandomAlly", "AddBuffToAnotherHand",
@@ -26,14 +26,14 @@ Registry<TimelineEvent> Build() {
     add({"AttackBuff", "AttackSkill", "AttackOne", "AttackRandomOne", "AttackRandomAll", "AttackSelfBody",
          "AttackEnemyBody", "AttackGroupCount", "AttackGroup", "AttackAll"});
     add({"CasterForceMoveToRandom", "CasterForceMoveToTarget", "CasterForceMoveToBody"});
-    add({"CasterForceMoveToOrigin"});
+    events.Add("CasterForceMoveToOrigin", &Timeline::CasterForceMoveToOrigin);
     add({"PlayAudio", "CreateSightEffect"});
     add({"AddAllysHeal", "AddLowHpHeal", "AddHandsHeal", "AddEnemyBodyHeal", "AddBodyHeal"});
     add({"BodyModResource", "RandomEnemy", "RandomAlly", "RandomAll"});
     add({"ShowQTE"});
-    add({"CastSkill"});
+    events.Add("CastSkill", &Timeline::CastSkill);
     add({"CancelSkill"});
-    add({"MoveControl"});
+    events.Add("MoveControl", &Timeline::MoveControl);
     return events;
 }
 } // namespace

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 #include <glm/vec3.hpp>
-#include "Battle/Core/SceneObject.h"
+#include "Battle/Core/ObjectRef.h"
 #include "Battle/Records/MoveType.h"
 
 namespace Battle {

@@ -2,7 +2,7 @@
 #include <memory>
 #include <glm/vec3.hpp>
 #include "Battle/Aoe/AoeModel.h"
-#include "Battle/Core/SceneObject.h"
+#include "Battle/Core/ObjectRef.h"
 
 namespace Battle {
 

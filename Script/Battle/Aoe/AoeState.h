@@ -1,16 +1,15 @@
 #pragma once
 #include <vector>
 #include "Battle/Aoe/AoeModel.h"
-#include "Battle/Core/SceneObject.h"
+#include "Battle/Core/ObjectRef.h"
+#include "Engine/Core/Component.h"
 #include "Battle/Records/ChaProperty.h"
 
 namespace Battle {
 
 // A live area effect on the board; the area-effect manager steps it.
-class AoeState : public SceneObject {
+class AoeState : public Engine::Component {
 public:
-    using SceneObject::SceneObject;
-
     std::int32_t id = 0;
     AoeModel model;
     bool justCreated = true;

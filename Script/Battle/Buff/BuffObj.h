@@ -2,7 +2,7 @@
 #include <any>
 #include <cstdint>
 #include "Battle/Buff/BuffModel.h"
-#include "Battle/Core/SceneObject.h"
+#include "Battle/Core/ObjectRef.h"
 
 namespace Battle {
 

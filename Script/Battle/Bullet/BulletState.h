@@ -1,7 +1,8 @@
 #pragma once
 #include <vector>
 #include "Battle/Bullet/BulletModel.h"
-#include "Battle/Core/SceneObject.h"
+#include "Battle/Core/ObjectRef.h"
+#include "Engine/Core/Component.h"
 #include "Battle/Records/ChaProperty.h"
 
 namespace Battle {
@@ -13,10 +14,8 @@ struct BulletHitRecord {
 };
 
 // A live bullet on the board; the bullet manager steps it.
-class BulletState : public SceneObject {
+class BulletState : public Engine::Component {
 public:
-    using SceneObject::SceneObject;
-
     std::int32_t id = 0;
     BulletModel model;
     ObjectRef caster;

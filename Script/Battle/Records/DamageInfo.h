@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 #include "Battle/Buff/AddBuffInfo.h"
-#include "Battle/Core/SceneObject.h"
+#include "Battle/Core/ObjectRef.h"
 #include "Battle/Records/Damage.h"
 #include "Battle/Records/DamageEffect.h"
 #include "Battle/Records/DamageInfoTag.h"

@@ -1,5 +1,5 @@
 #include "Battle/Unit/AnimInfo.h"
-#include "Battle/Core/BattleRandom.h"
+#include "Engine/Core/Random.h"
 
 namespace Battle {
 
@@ -12,7 +12,7 @@ SingleAnimInfo AnimInfo::RandomKey() const {
     int total = 0;
     for (const auto& variant : animations) total += variant.second;
     if (total <= 0) return SingleAnimInfo::Null;
-    const int r = BattleRandom::Range(0, total);
+    const int r = Engine::Random::Global().Range(0, total);
     int running = 0;
     for (const auto& variant : animations) {
         running += variant.second;

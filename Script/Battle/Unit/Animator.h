@@ -1,24 +1,21 @@
 #pragma once
 #include <string>
 #include <vector>
+#include "Engine/Core/Component.h"
 
 namespace Battle {
 
 // The animation player of a unit's look: plays states by name and remembers what it played.
-class Animator {
+class Animator : public Engine::Component {
 public:
-    bool enabled = true;
+    bool playing = true;
     float speed = 1.0f;
     std::vector<std::string> played;
 
     void Play(const std::string& state) {
-        enabled = true;
+        playing = true;
         played.push_back(state);
         _normalizedTime = 0.0f;
-    }
-    const std::string& Current() const {
-        static const std::string none;
-        return played.empty() ? none : played.back();
     }
     float NormalizedTime() const { return _normalizedTime; }
     void SetNormalizedTime(float t) { _normalizedTime = t; }

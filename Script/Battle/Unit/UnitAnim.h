@@ -4,15 +4,16 @@
 #include <string>
 #include "Battle/Unit/AnimInfo.h"
 #include "Battle/Unit/Animator.h"
+#include "Engine/Core/Component.h"
 
 namespace Battle {
 
 using AnimTable = std::shared_ptr<const std::map<std::string, AnimInfo>>;
 
 // Plays a fighter's animations by key; a playing one holds off lower priorities for its time.
-class UnitAnim {
+class UnitAnim : public Engine::Component {
 public:
-    Animator* animator = nullptr;
+    Engine::Ref<Animator> animator;
     float timeScale = 1.0f;
     AnimTable animInfo;
     const AnimInfo* playingAnim = nullptr;
@@ -20,11 +21,13 @@ public:
 
     int currentAnimPriority() const { return playingAnim && priorityDuration > 0.0f ? playingAnim->priority : 0; }
     void Play(const std::string& animName);
-    void SetAnimator(Animator* player) { animator = player; }
+    void SetAnimator(Animator* player) { animator = Engine::Ref<Animator>(player); }
     void Stop顿帧() {
         if (animator) animator->speed = 1.0f;
     }
     void FixedStep(float dt);
+    void Start() override;
+    void FixedUpdate() override;
 };
 
 } // namespace Battle

@@ -1,20 +1,18 @@
 #pragma once
 #include <string>
-#include <vector>
 #include "Battle/Unit/UnitBindPoint.h"
+#include "Engine/Core/Component.h"
 
 namespace Battle {
 
-// Reaches a unit's attachment points by name.
-class UnitBindManager {
+// Reaches a unit's attachment points, on its object and its active children, by name.
+class UnitBindManager : public Engine::Component {
 public:
-    std::vector<UnitBindPoint> points;
-
-    UnitBindPoint* GetBindPointByKey(const std::string& key);
-    EffectObject* AddBindObject(const std::string& bindPointKey, const std::string& go, const std::string& key, bool loop);
+    UnitBindPoint* GetBindPointByKey(const std::string& key) const;
+    Engine::GameObject* AddBindObject(const std::string& bindPointKey, const std::string& go, const std::string& key,
+                                      bool loop);
     void RemoveBindObject(const std::string& bindPointKey, const std::string& key);
     void RemoveAllBindObject(const std::string& key);
-    void FixedStep(float dt);
 };
 
 } // namespace Battle

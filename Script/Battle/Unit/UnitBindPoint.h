@@ -2,11 +2,11 @@
 #include <map>
 #include <string>
 #include <glm/vec3.hpp>
-#include "Battle/Core/SceneObject.h"
+#include "Battle/Core/ObjectRef.h"
+#include "Engine/Core/Component.h"
+#include "Engine/Core/Reflection.h"
 
 namespace Battle {
-
-class EffectObject;
 
 // One object bound at a point; forever ones only leave when removed or destroyed.
 struct BindObjectInfo {
@@ -19,19 +19,21 @@ struct BindObjectInfo {
 };
 
 // A named attachment point of a unit that owns keyed, timed effect objects.
-class UnitBindPoint {
+class UnitBindPoint : public Engine::Component {
 public:
-    explicit UnitBindPoint(std::string key, glm::vec3 offset = glm::vec3(0.0f)) : key(std::move(key)), offset(offset) {}
-
     std::string key;
-    glm::vec3 offset;
+    glm::vec3 offset{0.0f};
     std::map<std::string, BindObjectInfo> bindObjects;
-    bool active = true;
 
-    // The effect bound under key, creating it from goPath when the key is new or empty.
-    EffectObject* AddBindObject(const std::string& goPath, const std::string& key, bool loop);
+    static void DeclareFields(Engine::FieldList<UnitBindPoint>& f) {
+        f.Add("key", &UnitBindPoint::key).Add("offset", &UnitBindPoint::offset);
+    }
+
+    // The effect bound under key, creating it from the template at goPath when the key is new or empty.
+    Engine::GameObject* AddBindObject(const std::string& goPath, const std::string& key, bool loop);
     void RemoveBindObject(const std::string& key);
     void FixedStep(float dt);
+    void FixedUpdate() override;
 
 private:
     std::string GenerateKey() const;

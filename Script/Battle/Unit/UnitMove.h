@@ -1,18 +1,15 @@
 #pragma once
 #include <glm/vec3.hpp>
-#include "Battle/Core/Ease.h"
-#include "Battle/Core/SceneObject.h"
 #include "Battle/Records/MoveType.h"
+#include "Engine/Core/Component.h"
+#include "Engine/Core/Reflection.h"
+#include "Engine/Tween/Ease.h"
 
 namespace Battle {
 
-class BattleClock;
-
 // Moves a unit by a one-step velocity or by a tween to a target position.
-class UnitMove {
+class UnitMove : public Engine::Component {
 public:
-    explicit UnitMove(SceneObject& owner) : _owner(owner) {}
-
     bool canMove = true;
     MoveType moveType = MoveType::ground;
     float bodyRadius = 0.25f;
@@ -20,12 +17,13 @@ public:
     bool ignoreBorder = true;
     glm::vec3 velocity{0.0f};
 
-    void MoveBy(glm::vec3 moveForce);
-    void MoveTo(glm::vec3 targetPos, float duration = 0.5f, Ease ease = Ease::OutExpo);
-    // The board keeps no parent offsets, so world and local moves coincide.
-    void LocalMoveTo(glm::vec3 targetPos, float duration = 0.5f, Ease ease = Ease::OutExpo) {
-        MoveTo(targetPos, duration, ease);
+    static void DeclareFields(Engine::FieldList<UnitMove>& f) {
+        f.Add("canMove", &UnitMove::canMove).Add("bodyRadius", &UnitMove::bodyRadius);
     }
+
+    void MoveBy(glm::vec3 moveForce);
+    void MoveTo(glm::vec3 targetPos, float duration = 0.5f, Engine::Ease ease = Engine::Ease::OutExpo);
+    void LocalMoveTo(glm::vec3 targetPos, float duration = 0.5f, Engine::Ease ease = Engine::Ease::OutExpo);
     void DisableMove();
     void EnableMove() { canMove = true; }
     void StopMoving() { velocity = glm::vec3(0.0f); }
@@ -33,9 +31,9 @@ public:
     bool hitObstacle() const { return _hitObstacle; }
 
     void FixedStep(float dt);
+    void FixedUpdate() override;
 
 private:
-    SceneObject& _owner;
     bool _hitObstacle = false;
 };
 

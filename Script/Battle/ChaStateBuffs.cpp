@@ -1,0 +1,121 @@
+#include <algorithm>
+#include "Battle/ChaState.h"
+#include "Engine/Core/Log.h"
+
+namespace Battle {
+
+namespace {
+void SortByPriority(std::vector<BuffObjRef>& buffs) {
+    std::stable_sort(buffs.begin(), buffs.end(),
+                     [](const BuffObjRef& a, const BuffObjRef& b) { return a->model.priority < b->model.priority; });
+}
+} // namespace
+
+void ChaState::AddBuff(const AddBuffInfo& info) {
+    std::vector<ObjectRef> casterFilter;
+    if (info.caster) casterFilter.push_back(info.caster);
+    const std::vector<BuffObjRef> found = GetBuffById(info.buffModel.id, &casterFilter);
+    int modStack = std::min(info.addStack, info.buffModel.maxStack);
+    BuffObjRef changed;
+    if (found.empty()) {
+        if (info.addStack < 1) {
+            AttrRecheck();
+            return;
+        }
+        changed = std::make_shared<BuffObj>(info.buffModel, info.caster, Self(), info.duration, modStack,
+                                            info.permanent, info.buffParam.get(), info.param);
+        buffs.push_back(changed);
+        SortByPriority(buffs);
+    } else {
+        changed = found.front();
+        changed->buffParam = info.buffParam ? *info.buffParam : ParamMap{};
+        changed->duration = info.durationSetTo ? info.duration : info.duration + changed->duration;
+        const int afterAdd = changed->stack + modStack;
+        if (afterAdd >= changed->model.maxStack)
+            modStack = changed->model.maxStack - changed->stack;
+        else if (afterAdd <= 0)
+            modStack = -changed->stack;
+        changed->stack += modStack;
+        changed->permanent = info.permanent;
+        if (changed->stack < 1) {
+            AttrRecheck();
+            return;
+        }
+    }
+    if (info.buffModel.onOccur) info.buffModel.onOccur(changed, modStack);
+    AttrRecheck();
+}
+
+std::vector<BuffObjRef> ChaState::GetBuffById(const std::string& id, const std::vector<ObjectRef>* caster) const {
+    std::vector<BuffObjRef> matches;
+    const bool anyCaster = !caster || caster->empty();
+    for (const BuffObjRef& buff : buffs) {
+        if (buff->model.id != id) continue;
+        if (!anyCaster && std::find(caster->begin(), caster->end(), buff->caster) == caster->end()) continue;
+        matches.push_back(buff);
+    }
+    return matches;
+}
+
+bool ChaState::HasBuff(const std::string& id) const {
+    return std::any_of(buffs.begin(), buffs.end(), [&id](const BuffObjRef& buff) { return buff->model.id == id; });
+}
+
+bool ChaState::HasBuffStack(const std::string& id) const {
+    for (const BuffObjRef& buff : buffs)
+        if (buff->model.id == id) return buff->stack >= buff->model.maxStack;
+    return false;
+}
+
+void ChaState::AttrRecheck() {
+    _controlState = ChaControlState::origin;
+    buffProp = {ChaProperty::zero, ChaProperty::zero};
+    for (const BuffObjRef& buff : buffs) {
+        for (std::size_t i = 0; i < 2; ++i)
+            buffProp[i] = buffProp[i] + buff->model.propMod[i] * static_cast<float>(buff->stack);
+        _controlState = _controlState + buff->model.stateMod;
+    }
+    _prop = (baseProp + equipmentProp + buffProp[0]) * buffProp[1];
+    _prop.bodyRadius = baseProp.bodyRadius;
+    _prop.hitRadius = baseProp.hitRadius;
+    if (unitMove) unitMove->bodyRadius = _prop.bodyRadius;
+}
+
+void ChaState::BuffClock(float dt) {
+    std::vector<BuffObjRef> removal;
+    for (std::size_t i = 0; i < buffs.size(); ++i) {
+        BuffObjRef buff = buffs[i];
+        if (!buff->permanent) buff->duration -= dt;
+        buff->timeElapsed += dt;
+        if (buff->model.tickTime > 0.0f && buff->model.onTick) {
+            buff->tickTime += dt;
+            // Ticks once the time is within one step of the tick time.
+            if (buff->tickTime >= buff->model.tickTime - dt) {
+                buff->model.onTick(buff);
+                buff->tickTime = 0.0f;
+                ++buff->ticked;
+            }
+        }
+        if (buff->duration <= 0.0f || buff->stack < 1) {
+            if (buff->model.onRemoved) buff->model.onRemoved(buff);
+            removal.push_back(buff);
+        }
+    }
+    if (removal.empty()) return;
+    std::erase_if(buffs, [&removal](const BuffObjRef& buff) {
+        return std::find(removal.begin(), removal.end(), buff) != removal.end();
+    });
+    AttrRecheck();
+}
+
+void ChaState::RemoveExpiredBuffsWhileDead() {
+    std::vector<BuffObjRef> expired;
+    for (const BuffObjRef& buff : buffs)
+        if (buff->duration <= 0.0f || buff->stack < 1) expired.push_back(buff);
+    for (const BuffObjRef& buff : expired) {
+        if (buff->model.onRemoved) buff->model.onRemoved(buff);
+        std::erase(buffs, buff);
+    }
+}
+
+} // namespace Battle

@@ -1,0 +1,204 @@
+#include "Battle/Managers/ActorManager.h"
+#include <algorithm>
+#include "Battle/AI/SimpleAI.h"
+#include "Battle/Core/ObjectRef.h"
+#include "Engine/Core/Instantiate.h"
+#include "Engine/Core/Reflection.h"
+#include "Engine/Resources/Resources.h"
+#include "Battle/ChaState.h"
+#include "Battle/Core/DesignRows.h"
+#include "Battle/SceneVariants.h"
+#include "Engine/Core/Log.h"
+#include "Script/Core/GameState.h"
+#include "Script/Data/DataManager.h"
+#include "Script/Data/EquipConfig.h"
+#include "Script/Data/EquipData.h"
+#include "Script/Data/LevelListConfig.h"
+#include "Script/Data/MonsterAsset.h"
+
+ENGINE_REGISTER_TYPE_AS(Battle::ActorManager, "ActorManager")
+
+namespace Battle {
+
+namespace {
+AddBuffInfo PermanentBuff(const std::string& id, ChaState* cs) {
+    return AddBuffInfo(DesignRows::Buff(id), cs->Self(), cs->Self(), 1, 1.0f, true, true);
+}
+} // namespace
+
+void ActorManager::Awake() {
+    SetupLevel();
+    for (const MonsterRef& slot : monsters) _CreateMonster(slot);
+    for (const MonsterRef& slot : roles) _CreateActor(slot);
+}
+
+void ActorManager::SetupLevel() {
+    if (!levelListConfig || !levelListConfig->GetCfg(GameUtility::GameState::level)) return;
+    auto actors = levelListConfig->GetActors(GameUtility::GameState::level);
+    if (!actors.empty()) roles = std::move(actors);
+    auto enemys = levelListConfig->GetEnemys(GameUtility::GameState::level);
+    if (!enemys.empty()) monsters = std::move(enemys);
+}
+
+Engine::Transform* ActorManager::GetActorParent(const Config::MonsterAsset& slot) const {
+    Engine::Transform* parent = slot.HasTag("主角") ? roleParent.Get() : monsterParent.Get();
+    return parent ? parent : &GetTransform();
+}
+
+Engine::Task<ChaState*> ActorManager::CreateCharacter(MonsterRef slot, Engine::Transform* parent) {
+    // Loads complete in request order, so fighters register in the order the level lists them.
+    auto carrierLoad = Engine::Resources::LoadAsync<Engine::GameObject>("Prefabs/Character/CharacterObj");
+    co_await carrierLoad;
+    Engine::Ref<Engine::GameObject> carrier = carrierLoad->Asset<Engine::GameObject>();
+    if (!carrier || !slot) co_return nullptr;
+    ObjectRef object = Engine::Instantiate(*carrier, glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f), parent);
+    object->SetName(slot->Name());
+    Engine::Ref<ChaState> cs = object->GetComponent<ChaState>();
+    const int id = GenerateId();
+    if (!cs) co_return nullptr;
+    cs->Init(id, slot.Get());
+    const AnimTable animation = DesignRows::AnimSet("Actor");
+    auto lookLoad = Engine::Resources::LoadAsync<Engine::GameObject>("Prefabs/Character/" + slot->viewTemplate);
+    co_await lookLoad;
+    if (!cs || !slot) co_return nullptr;
+    Engine::Ref<Engine::GameObject> lookTemplate = lookLoad->Asset<Engine::GameObject>();
+    ObjectRef look = lookTemplate ? Engine::Instantiate(*lookTemplate, glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f), parent)
+                                  : ObjectRef();
+    cs->SetView(look.Get(), animation);
+    if (!slot->tags.empty()) cs->SetTags(&slot->tags);
+    cs->SetImmuneTime(slot->ImmuneTime);
+    cs->GetTransform().SetLocalPosition(slot->pos);
+    Register(cs.Get());
+    co_return cs.Get();
+}
+
+void ActorManager::_CreateActor(MonsterRef slot) { StartCoroutine(CreateActorRoutine(std::move(slot))); }
+
+void ActorManager::_CreateMonster(MonsterRef slot) { StartCoroutine(CreateMonsterRoutine(std::move(slot))); }
+
+Engine::Routine ActorManager::CreateActorRoutine(MonsterRef slot) {
+    if (!slot) co_return;
+    ChaState* cs = co_await CreateCharacter(slot, GetActorParent(*slot));
+    if (!cs || !slot) co_return;
+    Config::MonsterAsset* cfg = slot.Get();
+    ApplyEquip(cs, GetEquips(cs));  // first, so the equipment's health counts in the start
+    cs->InitBaseProp(cfg->prop);
+    LearnSkills(cs);
+    if (cfg->HasTag("主角") && cfg->HasTag("身躯")) _mainActor = Engine::Ref<ChaState>(cs);
+    AddBuffs(cs, &cfg->buffs);
+    AddHud(cs, &cfg->Huds);
+    if (cfg->InitPower > 0) cs->ModResource(ChaResource(0, cfg->InitPower, 0));
+}
+
+Engine::Routine ActorManager::CreateMonsterRoutine(MonsterRef slot) {
+    if (!slot) co_return;
+    ChaState* cs = co_await CreateCharacter(slot, GetActorParent(*slot));
+    if (!cs || !slot) co_return;
+    Config::MonsterAsset* cfg = slot.Get();
+    cs->InitBaseProp(cfg->prop);
+    LearnSkills(cs, &cfg->skills);
+    if (cfg->HasTag("怪物") && cfg->HasTag("身躯")) _mainEnemy = Engine::Ref<ChaState>(cs);
+    AddBuffs(cs, &cfg->buffs);
+    AddBuffs(cs, &cfg->onceBuffs);
+    AddHud(cs, &cfg->Huds);
+    if (cfg->InitPower > 0) cs->ModResource(ChaResource(0, cfg->InitPower, 0));
+    Engine::Ref<ChaState> fighter(cs);
+    co_await Engine::WaitRealSeconds(AiStartDelay);
+    if (!fighter) co_return;
+    Engine::Ref<SimpleAI> ai = fighter->GetGameObject().AddComponent<SimpleAI>();
+    ai->Run();
+}
+
+void ActorManager::LearnSkills(ChaState* cs, const std::vector<Config::SkillSturct>* skills) {
+    if (!skills) return;
+    for (const Config::SkillSturct& skill : *skills)
+        if (!skill.name.empty() && DesignRows::HasSkill(skill.name)) cs->LearnSkill(DesignRows::Skill(skill.name), skill.level);
+}
+
+void ActorManager::LearnSkills(ChaState* cs) {
+    Data::BattleCardListAsset* deck = Manager::DataManager::BuildCardData();
+    if (!deck) return;
+    for (const auto& card : deck->CardInfos())
+        if (card && !card->IsNull() && DesignRows::HasSkill(card->id)) cs->LearnSkill(DesignRows::Skill(card->id), card->level);
+}
+
+std::vector<std::shared_ptr<Data::EquipData>> ActorManager::GetEquips(ChaState* cs) {
+    if (cs->HasTag("怪物")) return cs->cfg() ? cs->cfg()->equips : std::vector<Data::EquipDataPtr>{};
+    return Manager::DataManager::OwenEquips();
+}
+
+void ActorManager::ApplyEquip(ChaState* cs, const std::vector<std::shared_ptr<Data::EquipData>>& equips) {
+    for (const auto& item : equips) {
+        if (!item) continue;
+        const Config::EquipCfg* cfg = item->cfg();
+        if (!cfg) continue;
+        if (!cfg->tagProps.empty()) {
+            Config::EquipLevelConfig* levels = Manager::DataManager::equipLevelConfig();
+            const float ratio = levels ? levels->GetRatio(item->level) : 1.0f;
+            for (const Config::TagProp& tagProp : cfg->tagProps) {
+                const ChaProperty bonus = tagProp.prop;
+                if (cs->HasTag(tagProp.tag)) cs->equipmentProp = cs->equipmentProp + bonus * ratio;
+            }
+        }
+        for (const Config::SkillSturct& skill : cfg->skills) cs->LearnSkill(DesignRows::Skill(skill.name), skill.level);
+        for (const std::string& id : cfg->buffs) cs->AddBuff(PermanentBuff(id, cs));
+    }
+}
+
+void ActorManager::AddBuffs(ChaState* cs, const std::vector<std::string>* buffs) {
+    if (!buffs) return;
+    for (const std::string& id : *buffs) cs->AddBuff(PermanentBuff(id, cs));
+}
+
+ChaState* ActorManager::GetActor(const std::string& name) const {
+    auto it = _actors.find(name);
+    return it == _actors.end() ? nullptr : it->second.Get();
+}
+
+std::vector<ChaState*> ActorManager::GetActors() const {
+    std::vector<ChaState*> all;
+    for (const std::string& name : _order)
+        if (ChaState* cs = GetActor(name)) all.push_back(cs);
+    return all;
+}
+
+std::vector<ObjectRef> ActorManager::GetActorObjs() const {
+    std::vector<ObjectRef> objects;
+    for (ChaState* cs : GetActors()) objects.push_back(cs->Self());
+    return objects;
+}
+
+ChaState* ActorManager::GetActorByTags(const std::vector<std::string>& tags) const {
+    ChaState* last = nullptr;
+    for (ChaState* cs : GetActors())
+        if (std::any_of(tags.begin(), tags.end(), [cs](const std::string& tag) { return cs->HasTag(tag); })) last = cs;
+    return last;
+}
+
+void ActorManager::RemoveActor(const std::string& name) {
+    if (_actors.erase(name)) std::erase(_order, name);
+}
+
+void ActorManager::Register(ChaState* cs) {
+    const std::string& name = cs->Name();
+    if (!_actors.count(name)) _order.push_back(name);
+    _actors[name] = Engine::Ref<ChaState>(cs);
+}
+
+void ActorManager::SetMainActor(ChaState* cs) { _mainActor = Engine::Ref<ChaState>(cs); }
+void ActorManager::SetMainEnemy(ChaState* cs) { _mainEnemy = Engine::Ref<ChaState>(cs); }
+
+void ActorManager::FixedUpdate() {
+    if (SceneVariants::IsPause() || !SceneVariants::Is战斗中()) return;
+    SyncAutoBlock(mainActor());
+    SyncAutoBlock(mainEnemy());
+}
+
+void ActorManager::SyncAutoBlock(ChaState* body) {
+    if (!body) return;
+    const auto limbs = SceneVariants::GetHandsIncludeDead(body->Name());
+    const bool allHold = std::all_of(limbs.begin(), limbs.end(), [](ChaState* limb) { return limb->HasBuff("自动格挡"); });
+    body->AddBuff(AddBuffInfo(DesignRows::Buff("自动格挡"), body->Self(), body->Self(), allHold ? 1 : -1, 1.0f, true, true));
+}
+
+} // namespace Battle

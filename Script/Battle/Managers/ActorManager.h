@@ -1,0 +1,84 @@
+#pragma once
+#include <string>
+#include <unordered_map>
+#include <vector>
+#include "Battle/Core/ObjectRef.h"
+#include <functional>
+#include "Engine/Core/Component.h"
+#include "Engine/Core/Routine.h"
+
+namespace Config {
+class LevelListConfig;
+class MonsterAsset;
+struct SkillSturct;
+}
+namespace Data {
+class EquipData;
+}
+
+namespace Battle {
+
+class ChaState;
+
+// The fighter registry: creates the level's fighters, keys them by name and keeps each body's
+// auto-block in step with its hands.
+class ActorManager : public Engine::Component {
+public:
+    using MonsterRef = Engine::Ref<Config::MonsterAsset>;
+
+    Config::LevelListConfig* levelListConfig = nullptr;
+    std::vector<MonsterRef> monsters;
+    std::vector<MonsterRef> roles;
+
+    ChaState* mainActor() const { return _mainActor.Get(); }
+    ChaState* mainEnemy() const { return _mainEnemy.Get(); }
+
+    Engine::Ref<Engine::Transform> roleParent;
+    Engine::Ref<Engine::Transform> monsterParent;
+
+    // Scene creation: the level set-up, then the enemies' and the player's creations, none awaited.
+    void Awake() override;
+    void SetupLevel();
+    // Creates and registers one fighter; the callback gets it (or none) once both templates have loaded.
+    Engine::Task<ChaState*> CreateCharacter(MonsterRef slot, Engine::Transform* parent);
+    Engine::Transform* GetActorParent(const Config::MonsterAsset& slot) const;
+    void _CreateActor(MonsterRef slot);
+    void _CreateMonster(MonsterRef slot);
+
+    void LearnSkills(ChaState* cs, const std::vector<Config::SkillSturct>* skills);
+    void LearnSkills(ChaState* cs);
+    std::vector<std::shared_ptr<Data::EquipData>> GetEquips(ChaState* cs);
+    void ApplyEquip(ChaState* cs, const std::vector<std::shared_ptr<Data::EquipData>>& equips);
+    void ApplyEquip(ChaState* cs) { ApplyEquip(cs, GetEquips(cs)); }
+    void AddBuffs(ChaState* cs, const std::vector<std::string>* buffs);
+    void AddHud(ChaState* cs, const std::vector<std::string>* huds) { AddBuffs(cs, huds); }
+
+    ChaState* GetActor(const std::string& name) const;
+    std::vector<ChaState*> GetActors() const;
+    std::vector<ObjectRef> GetActorObjs() const;
+    ChaState* GetActorByTags(const std::vector<std::string>& tags) const;
+    void RemoveActor(const std::string& name);
+    int GenerateId() { return ++_nextId; }
+    // Registers a fighter under its object name, taking over an entry of the same name in place.
+    void Register(ChaState* cs);
+    void SetMainActor(ChaState* cs);
+    void SetMainEnemy(ChaState* cs);
+
+    void FixedUpdate() override;
+
+    // The wall-clock delay before an enemy's AI starts.
+    static constexpr float AiStartDelay = 1.4f;
+
+private:
+    Engine::Routine CreateActorRoutine(MonsterRef slot);
+    Engine::Routine CreateMonsterRoutine(MonsterRef slot);
+    void SyncAutoBlock(ChaState* body);
+
+    Engine::Ref<ChaState> _mainActor;
+    Engine::Ref<ChaState> _mainEnemy;
+    std::vector<std::string> _order;
+    std::unordered_map<std::string, Engine::Ref<ChaState>> _actors;
+    int _nextId = 0;
+};
+
+} // namespace Battle

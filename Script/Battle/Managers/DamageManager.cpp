@@ -1,0 +1,89 @@
+#include "Battle/Managers/DamageManager.h"
+#include <algorithm>
+#include "Battle/ChaState.h"
+#include "Battle/SceneVariants.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Reflection.h"
+
+ENGINE_REGISTER_TYPE_AS(Battle::DamageManager, "DamageManager")
+
+namespace Battle {
+
+namespace {
+ChaState* FighterOf(const ObjectRef& object) { return object ? SceneVariants::GetActor(object->Name()) : nullptr; }
+
+// Hooks may add or remove buffs, so the count is read again before each buff.
+template <typename Call>
+void ForEachBuff(ChaState* cha, Call call) {
+    for (std::size_t i = 0; i < cha->buffs.size(); ++i) {
+        BuffObjRef buff = cha->buffs[i];
+        call(buff);
+    }
+}
+} // namespace
+
+DamageInfoRef DamageManager::DoDamage(const ObjectRef& attacker, const ObjectRef& target, Damage damage,
+                                      DamageEffect damageEffect, float damageDegree, float criticalRate,
+                                      std::vector<DamageInfoTag> tags) {
+    auto record = std::make_shared<DamageInfo>(attacker, target, damage, std::move(damageEffect), damageDegree,
+                                               criticalRate, std::move(tags));
+    damageInfos.push_back(record);
+    return record;
+}
+
+void DamageManager::FixedUpdate() {
+    if (SceneVariants::IsPause() || !SceneVariants::Is战斗中()) return;
+    while (!damageInfos.empty()) {
+        DamageInfoRef front = damageInfos.front();
+        damageInfos.pop_front();
+        Engine::Guarded("DamageManager.DealWithDamage", [&] { DealWithDamage(front); });
+    }
+}
+
+void DamageManager::DealWithDamage(DamageInfoRef dInfo) {
+    ChaState* target = FighterOf(dInfo->defender);
+    if (!target || target->dead) return;
+    ChaState* attacker = FighterOf(dInfo->attacker);
+
+    if (attacker)
+        ForEachBuff(attacker, [&](const BuffObjRef& buff) {
+            if (buff->model.onHit) buff->model.onHit(buff, dInfo, target);
+        });
+    ForEachBuff(target, [&](const BuffObjRef& buff) {
+        if (buff->model.onBeHurt) buff->model.onBeHurt(buff, dInfo, attacker);
+    });
+    if (target->CanBeKilledByDamageInfo(*dInfo)) {
+        if (attacker)
+            ForEachBuff(attacker, [&](const BuffObjRef& buff) {
+                if (buff->model.onKill) buff->model.onKill(buff, dInfo, target);
+            });
+        ForEachBuff(target, [&](const BuffObjRef& buff) {
+            if (buff->model.onBeKilled) buff->model.onBeKilled(buff, dInfo, attacker);
+        });
+    }
+
+    const bool asHeal = dInfo->isHeal();
+    bool isCrit = false;
+    const int value = dInfo->DamageValue(asHeal, isCrit);
+    if (asHeal || target->immuneTime() <= 0.0f) {
+        if (dInfo->requireDoHurt() && !target->CanBeKilledByDamageInfo(*dInfo)) target->OnHurt(*dInfo);
+        target->ModResource(ChaResource(-value, 0, 0));
+        if (!asHeal) {
+            SceneVariants::PopUpNumberOnCharacter(dInfo->defender, std::abs(value), false, isCrit);
+            if (isCrit) {
+                const float duration = std::clamp(static_cast<float>(value) * 0.01f, 0.15f, 0.3f);
+                const float strength = std::clamp(static_cast<float>(value) * 0.003f, 0.05f, 0.1f);
+                SceneVariants::CameraShake(duration, strength);
+            }
+        }
+    }
+
+    const std::vector<AddBuffInfo> carried = dInfo->addBuffs;
+    for (const AddBuffInfo& request : carried) {
+        const bool toAttacker = request.target && request.target == dInfo->attacker;
+        ChaState* receiver = toAttacker ? attacker : target;
+        if (receiver && !receiver->dead) receiver->AddBuff(request);
+    }
+}
+
+} // namespace Battle

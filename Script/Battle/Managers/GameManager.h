@@ -1,0 +1,46 @@
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+#include <glm/vec3.hpp>
+#include "Battle/Core/ObjectRef.h"
+#include "Engine/Core/Component.h"
+
+namespace Config {
+class LevelListConfig;
+}
+
+namespace Battle {
+
+class ChaState;
+
+// The battle scene's sight effects, hit pause and camera shake; its creation wires the battle facade.
+class GameManager : public Engine::Component {
+public:
+    Config::LevelListConfig* levelListConfig = nullptr;
+    ObjectRef root;  // parent of every sight effect; this object when unset
+    std::map<std::string, ObjectRef> sightEffect;
+    std::vector<std::string> toRemoveKey;
+    bool isShake = false;
+    // The main camera; absent makes a shake do nothing.
+    ObjectRef camera;
+
+    ChaState* skillingCha() const { return _skillingCha.Get(); }
+    void skillingCha(ChaState* value) { _skillingCha = Engine::Ref<ChaState>(value); }
+
+    Engine::GameObject* CreateSightEffect(const std::string& effect, glm::vec3 pos, float degree,
+                                          const std::string& key = "", bool loop = false);
+    void RemoveSightEffect(const std::string& key);
+    void HitPause(int frame);
+    void CameraShake(float duration, float strength);
+
+    void Awake() override;
+    void FixedUpdate() override;
+
+private:
+    void ShakeStep(glm::vec3 start, float duration, float strength);
+
+    Engine::Ref<ChaState> _skillingCha;
+};
+
+} // namespace Battle

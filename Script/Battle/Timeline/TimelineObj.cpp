@@ -1,0 +1,28 @@
+#include "Battle/Timeline/TimelineObj.h"
+#include "Battle/ChaState.h"
+#include "Battle/SceneVariants.h"
+
+namespace Battle {
+
+TimelineObj::TimelineObj(TimelineModel model, ObjectRef caster, std::any param)
+    : model(std::move(model)), caster(std::move(caster)), param(std::move(param)) {
+    if (this->caster) {
+        if (ChaState* cha = SceneVariants::GetActor(this->caster->Name())) {
+            // The direction the fighter had when the timeline was made.
+            values["faceDegree"] = cha->faceDegree();
+            values["moveDegree"] = cha->moveDegree();
+        }
+    }
+}
+
+std::any TimelineObj::GetValue(const std::string& key) const {
+    auto it = values.find(key);
+    return it == values.end() ? std::any() : it->second;
+}
+
+SkillObjRef TimelineObj::SourceSkill() const {
+    const SkillObjRef* skill = std::any_cast<SkillObjRef>(&param);
+    return skill ? *skill : nullptr;
+}
+
+} // namespace Battle

@@ -1,0 +1,44 @@
+#include "Battle/Unit/Presentation.h"
+#include "Battle/SceneVariants.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Core/World.h"
+#include "Engine/Tween/TweenManager.h"
+
+ENGINE_REGISTER_TYPE_AS(Battle::SightEffect, "SightEffect")
+ENGINE_REGISTER_TYPE_AS(Battle::UnitRemover, "UnitRemover")
+ENGINE_REGISTER_TYPE_AS(Battle::ViewContainer, "ViewContainer")
+ENGINE_REGISTER_TYPE_AS(Battle::SpriteFill, "SpriteFill")
+ENGINE_REGISTER_TYPE_AS(Battle::ChaFlip, "ChaFlip")
+
+namespace Battle {
+
+void UnitRemover::FixedUpdate() {
+    if (SceneVariants::IsPause()) return;
+    duration -= Engine::Time::fixedDeltaTime();
+    if (duration <= 0.0f) Engine::Destroy(&GetGameObject());
+}
+
+void SpriteFill::Fill(float start, float end, float duration, std::function<void()> finished) {
+    progress = start;
+    SpriteFill* self = this;
+    Engine::Tween tween = Engine::TweenManager::To<float>(
+        this, [self] { return self->progress; }, [self](float v) { self->progress = v; }, end, duration);
+    tween.SetEase(Engine::Ease::Linear);
+    if (finished) tween.OnComplete(std::move(finished));
+}
+
+void ChaFlip::Flip(float end, float duration, std::function<void()> finished) {
+    Engine::Transform* card = &GetTransform();
+    Engine::Tween tween = Engine::TweenManager::To<float>(
+        card, [card] { return card->LocalScale().x; },
+        [card](float x) {
+            glm::vec3 scale = card->LocalScale();
+            scale.x = x;
+            card->SetLocalScale(scale);
+        },
+        end, duration);
+    if (finished) tween.OnComplete(std::move(finished));
+}
+
+} // namespace Battle

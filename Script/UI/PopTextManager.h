@@ -1,0 +1,30 @@
+#pragma once
+#include <string>
+#include <vector>
+#include <glm/vec3.hpp>
+#include "Engine/Math/Color.h"
+#include "Battle/Core/ObjectRef.h"
+#include "Engine/Core/Component.h"
+
+// Floating numbers and texts over fighters; each label is kept so the display can draw it.
+class PopTextManager : public Engine::Component {
+public:
+    enum class Kind { Heal, Crit, Attack, Text, SkillName };
+    struct Label {
+        Kind kind;
+        std::string text;
+        glm::vec3 position;
+        int size = 0;
+        float popHeight = 0.0f;
+        float duration = 0.0f;
+        Engine::Color color;
+        std::string animation;
+    };
+
+    std::vector<Label> labels;
+
+    void PopUpNumberOnCharacter(const Battle::ObjectRef& cha, int value, bool asHeal, bool asCritical);
+    void PopUpStringOnCharacter(const Battle::ObjectRef& cha, const std::string& text, glm::vec3 offset, int size,
+                                float popHeight, float duration);
+    void PopupSkillNameOnCharacter(const Battle::ObjectRef& cha, const std::string& skill, Engine::Color color);
+};

@@ -1,0 +1,112 @@
+#include "BattleFixture.h"
+#include "Battle/Timeline/TimelineObj.h"
+
+using namespace BattleTest;
+
+class TimelineRunnerTest : public BattleFixture {
+protected:
+    void SetUp() override {
+        BattleFixture::SetUp();
+        BuildBoard();
+    }
+    TimelineModel Model(const std::string& id, std::vector<std::pair<float, std::string>> nodes, float duration) {
+        std::vector<TimelineNode> built;
+        for (auto& [time, label] : nodes) built.emplace_back(time, LogEvent(label), nullptr);
+        return TimelineModel(id, std::move(built), duration, TimelineGoTo::Null);
+    }
+};
+
+TEST_F(TimelineRunnerTest, OneTimelinePerCasterUnlessForced) {
+    EXPECT_TRUE(runner().AddTimeline(Model("a", {}, 1.0f), Obj(left), std::any()));
+    EXPECT_FALSE(runner().AddTimeline(Model("b", {}, 1.0f), Obj(left), std::any()));
+    EXPECT_EQ(runner().timelines.size(), 1u);
+    auto free1 = std::make_shared<TimelineObj>(Model("c", {}, 1.0f), nullptr, std::any());
+    auto free2 = std::make_shared<TimelineObj>(Model("d", {}, 1.0f), nullptr, std::any());
+    EXPECT_TRUE(runner().AddTimeline(free1));
+    EXPECT_TRUE(runner().AddTimeline(free2)) << "caster-less timelines are always accepted";
+
+    const SkillObjRef slash = Learn(left, "劈砍");
+    runner().RemoveTimelines(nullptr);
+    runner().RemoveTimelines(Obj(left));
+    ASSERT_TRUE(runner().AddTimeline(Model("劈砍", {}, 1.0f), Obj(left), std::any()));
+    runner().AddTimelineForce(Model("技能条", {}, 1.0f), Obj(left), std::any(slash));
+    EXPECT_EQ(runner().GetCasterTimelines(Obj(left), "").size(), 2u) << "a timeline of the source's id stays";
+    EXPECT_FALSE(runner().AddTimeline(Model("e", {}, 1.0f), Obj(left), std::any()));
+    runner().RemoveTimelines(Obj(left));
+    EXPECT_TRUE(runner().timelines.empty());
+}
+
+TEST_F(TimelineRunnerTest, NodesFireInArrayOrderAndStaggeredNodesAreLost) {
+    runner().AddTimeline(Model("t", {{0.03f, "late"}, {0.025f, "early"}, {0.05f, "third"}, {0.09f, "fourth"}}, 0.2f),
+                         Obj(left), std::any());
+    Step(2);
+    EXPECT_EQ(EventLog(), (std::vector<std::string>{"late", "early"}));
+    left->isIn硬直 = true;
+    Step();
+    left->isIn硬直 = false;
+    Step(2);
+    EXPECT_EQ(EventLog(), (std::vector<std::string>{"late", "early", "fourth"}));
+}
+
+TEST_F(TimelineRunnerTest, ANodeAtTheEndFiresOnceEvenWhenAStepLandsOnIt) {
+    // Steps land exactly on 0.5 (0.25 of run time at scale 2 per step is exact in binary).
+    TimelineModel model = Model("end", {{0.0f, "start"}, {0.5f, "end"}, {0.6f, "never"}}, 0.5f);
+    auto run = std::make_shared<TimelineObj>(model, Obj(left), std::any());
+    run->timeScale(12.5f);
+    ASSERT_TRUE(runner().AddTimeline(run));
+    Step(3);
+    EXPECT_EQ(EventLog(), (std::vector<std::string>{"start", "end"}));
+    EXPECT_TRUE(runner().timelines.empty());
+}
+
+TEST_F(TimelineRunnerTest, ScaledTimelinesCrossSeveralNodesPerStep) {
+    auto run = std::make_shared<TimelineObj>(Model("fast", {{0.0f, "a"}, {0.03f, "b"}, {0.05f, "c"}}, 1.0f),
+                                             Obj(left), std::any());
+    run->timeScale(2.0f);
+    runner().AddTimeline(run);
+    Step();
+    EXPECT_EQ(EventLog(), (std::vector<std::string>{"a", "b"}));
+    run->timeScale(0.0f);
+    EXPECT_FLOAT_EQ(run->timeScale(), 0.1f);
+}
+
+TEST_F(TimelineRunnerTest, ImmediateRunFiresEveryNodeAndTheyFireAgainLater) {
+    runner().AddTimeline(Model("now", {{0.0f, "x"}, {0.5f, "y"}}, 1.0f), Obj(left), std::any());
+    EXPECT_TRUE(runner().RunCasterTimelineImmediate(Obj(left), "now"));
+    EXPECT_FALSE(runner().RunCasterTimelineImmediate(Obj(left), "other"));
+    Step();
+    EXPECT_EQ(EventLog(), (std::vector<std::string>{"x", "y", "x"}));
+}
+
+TEST_F(TimelineRunnerTest, ChargingGoesBackOncePerStep) {
+    TimelineModel model = Model("charge", {{0.01f, "a"}, {0.03f, "b"}}, 1.0f);
+    model.chargeGoBack = TimelineGoTo(0.02f, 0.0f);
+    left->charging = true;
+    runner().AddTimeline(model, Obj(left), std::any());
+    Step(3);
+    EXPECT_EQ(EventLog(), (std::vector<std::string>{"a", "a", "a"})) << "the go-back point keeps sending it back";
+    left->charging = false;
+    Step(2);
+    EXPECT_EQ(EventLog().back(), "b");
+}
+
+TEST_F(TimelineRunnerTest, NothingRunsWhilePausedOrOutOfBattleAndTheCasterRecordsDegrees) {
+    Step();
+    left->rotateToOrder = 45.0f;
+    Step();
+    runner().AddTimeline(Model("p", {{0.0f, "x"}}, 1.0f), Obj(left), std::any());
+    EXPECT_FLOAT_EQ(std::any_cast<float>(runner().timelines.front()->GetValue("faceDegree")), 45.0f);
+    const TimelineObj stranger(Model("s", {}, 1.0f), nullptr, std::any());
+    EXPECT_FALSE(stranger.GetValue("faceDegree").has_value());
+
+    SceneVariants::Pause(true);
+    Step();
+    EXPECT_TRUE(EventLog().empty());
+    SceneVariants::Pause(false);
+    boss->dead = true;
+    Step();
+    EXPECT_TRUE(EventLog().empty());
+    boss->dead = false;
+    Step();
+    EXPECT_EQ(EventLog().size(), 1u);
+}
