@@ -6,7 +6,14 @@ namespace Engine {
 
 using Kind = AudioCommand::Kind;
 
-NullAudioBackend::NullAudioBackend(int channels) : _channels(std::max(1, channels)) {}
+NullAudioBackend::NullAudioBackend(int channels) : _channels(std::clamp(channels, 1, kChannelStride)) {}
+
+int NullAudioBackend::ChannelOf(int handle) const {
+    if (handle < 0) return -1;
+    int channel = handle % kChannelStride;
+    if (channel >= int(_channels.size()) || _channels[channel].generation != handle / kChannelStride) return -1;
+    return channel;
+}
 
 void NullAudioBackend::Note(Kind kind, std::string clip, int channel, bool loop, float volume) {
     _record.push_back({kind, std::move(clip), channel, loop, volume});
@@ -42,38 +49,47 @@ bool NullAudioBackend::IsMusicPlaying() const { return _music.Sounding() && !_mu
 
 int NullAudioBackend::PlayEffect(const AudioClip& clip, bool loop, float volume) {
     auto free = std::find_if(_channels.begin(), _channels.end(), [](const Voice& v) { return !v.Sounding(); });
-    int channel = free == _channels.end() ? -1 : int(free - _channels.begin());
-    if (channel >= 0) *free = {clip.Name(), clip.Length(), 0.0f, std::clamp(volume, 0.0f, 1.0f), loop, true, false};
-    Note(Kind::Play, clip.Name(), channel, loop, std::clamp(volume, 0.0f, 1.0f));
-    return channel;
+    int handle = -1;
+    if (free != _channels.end()) {
+        int generation = (free->generation + 1) % (1 << 24);
+        *free = {clip.Name(), clip.Length(), 0.0f, std::clamp(volume, 0.0f, 1.0f), loop, true, false, generation};
+        handle = generation * kChannelStride + int(free - _channels.begin());
+    }
+    Note(Kind::Play, clip.Name(), handle, loop, std::clamp(volume, 0.0f, 1.0f));
+    return handle;
 }
 
-void NullAudioBackend::Stop(int channel) {
-    if (!Valid(channel)) return;
+void NullAudioBackend::Stop(int handle) {
+    int channel = ChannelOf(handle);
+    if (channel < 0) return;
     _channels[channel].active = false;
-    Note(Kind::Stop, _channels[channel].clip, channel, false, _channels[channel].volume);
+    Note(Kind::Stop, _channels[channel].clip, handle, false, _channels[channel].volume);
 }
 
-void NullAudioBackend::Pause(int channel) {
-    if (!Valid(channel)) return;
+void NullAudioBackend::Pause(int handle) {
+    int channel = ChannelOf(handle);
+    if (channel < 0) return;
     _channels[channel].paused = true;
-    Note(Kind::Pause, _channels[channel].clip, channel, false, _channels[channel].volume);
+    Note(Kind::Pause, _channels[channel].clip, handle, false, _channels[channel].volume);
 }
 
-void NullAudioBackend::Resume(int channel) {
-    if (!Valid(channel)) return;
+void NullAudioBackend::Resume(int handle) {
+    int channel = ChannelOf(handle);
+    if (channel < 0) return;
     _channels[channel].paused = false;
-    Note(Kind::Resume, _channels[channel].clip, channel, false, _channels[channel].volume);
+    Note(Kind::Resume, _channels[channel].clip, handle, false, _channels[channel].volume);
 }
 
-void NullAudioBackend::SetVolume(int channel, float volume) {
-    if (!Valid(channel)) return;
+void NullAudioBackend::SetVolume(int handle, float volume) {
+    int channel = ChannelOf(handle);
+    if (channel < 0) return;
     _channels[channel].volume = std::clamp(volume, 0.0f, 1.0f);
-    Note(Kind::Volume, _channels[channel].clip, channel, false, _channels[channel].volume);
+    Note(Kind::Volume, _channels[channel].clip, handle, false, _channels[channel].volume);
 }
 
-bool NullAudioBackend::IsPlaying(int channel) const {
-    return Valid(channel) && _channels[channel].Sounding() && !_channels[channel].paused;
+bool NullAudioBackend::IsPlaying(int handle) const {
+    int channel = ChannelOf(handle);
+    return channel >= 0 && _channels[channel].Sounding() && !_channels[channel].paused;
 }
 
 void NullAudioBackend::Advance(Voice& voice, float delta) {

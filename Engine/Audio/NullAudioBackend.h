@@ -51,10 +51,12 @@ private:
         bool loop = false;
         bool active = false;
         bool paused = false;
+        int generation = 0;
         bool Sounding() const { return active && (loop || length <= 0.0f || elapsed < length); }
     };
     static void Advance(Voice& voice, float delta);
-    bool Valid(int channel) const { return channel >= 0 && channel < int(_channels.size()); }
+    // The channel a handle names while its sound is the one there, else -1.
+    int ChannelOf(int handle) const;
     void Note(AudioCommand::Kind kind, std::string clip, int channel, bool loop, float volume);
 
     Voice _music;

@@ -25,7 +25,8 @@ std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(int channels) {
         return nullptr;
     }
     auto backend = std::unique_ptr<SdlAudioBackend>(new SdlAudioBackend());
-    backend->_channels = Mix_AllocateChannels(std::max(1, channels));
+    backend->_channels = Mix_AllocateChannels(std::clamp(channels, 1, kChannelStride));
+    backend->_generations.assign(std::size_t(backend->_channels), 0);
     return backend;
 }
 
@@ -74,24 +75,34 @@ int SdlAudioBackend::PlayEffect(const AudioClip& clip, bool loop, float volume) 
     Mix_Chunk* chunk = Chunk(clip);
     if (!chunk) return -1;
     int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
-    if (channel >= 0) Mix_Volume(channel, MixVolume(volume));
+    if (channel < 0 || channel >= _channels) return -1;
+    Mix_Volume(channel, MixVolume(volume));
+    _generations[channel] = (_generations[channel] + 1) % (1 << 24);
+    return _generations[channel] * kChannelStride + channel;
+}
+
+int SdlAudioBackend::ChannelOf(int handle) const {
+    if (handle < 0) return -1;
+    int channel = handle % kChannelStride;
+    if (channel >= _channels || _generations[channel] != handle / kChannelStride) return -1;
     return channel;
 }
 
-void SdlAudioBackend::Stop(int channel) {
-    if (channel >= 0 && channel < _channels) Mix_HaltChannel(channel);
+void SdlAudioBackend::Stop(int handle) {
+    if (int channel = ChannelOf(handle); channel >= 0) Mix_HaltChannel(channel);
 }
-void SdlAudioBackend::Pause(int channel) {
-    if (channel >= 0 && channel < _channels) Mix_Pause(channel);
+void SdlAudioBackend::Pause(int handle) {
+    if (int channel = ChannelOf(handle); channel >= 0) Mix_Pause(channel);
 }
-void SdlAudioBackend::Resume(int channel) {
-    if (channel >= 0 && channel < _channels) Mix_Resume(channel);
+void SdlAudioBackend::Resume(int handle) {
+    if (int channel = ChannelOf(handle); channel >= 0) Mix_Resume(channel);
 }
-void SdlAudioBackend::SetVolume(int channel, float volume) {
-    if (channel >= 0 && channel < _channels) Mix_Volume(channel, MixVolume(volume));
+void SdlAudioBackend::SetVolume(int handle, float volume) {
+    if (int channel = ChannelOf(handle); channel >= 0) Mix_Volume(channel, MixVolume(volume));
 }
-bool SdlAudioBackend::IsPlaying(int channel) const {
-    return channel >= 0 && channel < _channels && Mix_Playing(channel) && !Mix_Paused(channel);
+bool SdlAudioBackend::IsPlaying(int handle) const {
+    int channel = ChannelOf(handle);
+    return channel >= 0 && Mix_Playing(channel) && !Mix_Paused(channel);
 }
 
 } // namespace Engine

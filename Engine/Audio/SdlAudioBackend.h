@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct Mix_Chunk;
 typedef struct _Mix_Music Mix_Music;
@@ -36,7 +37,10 @@ private:
     Mix_Chunk* Chunk(const AudioClip& clip);
     Mix_Music* Music(const AudioClip& clip);
 
+    int ChannelOf(int handle) const;
+
     std::map<std::string, Mix_Chunk*> _chunks;
+    std::vector<int> _generations;
     std::map<std::string, Mix_Music*> _music;
     int _channels = 0;
 };

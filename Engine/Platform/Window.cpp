@@ -5,6 +5,8 @@
 
 #include <SDL.h>
 
+#include <string>
+
 namespace Engine {
 
 Window::Window(SDL_Window* window, std::unique_ptr<SdlRenderBackend> backend)
@@ -19,6 +21,13 @@ Window::~Window() {
 std::unique_ptr<Window> Window::Open(const Settings& settings, std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("no display available (") + SDL_GetError() + "); run with --headless";
+        return nullptr;
+    }
+    // Without a display SDL falls back to drawing off screen; unless that was asked for, say so.
+    std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        error = "no display available (set DISPLAY, or run with --headless)";
         return nullptr;
     }
     Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI | (settings.resizable ? SDL_WINDOW_RESIZABLE : 0);

@@ -56,7 +56,7 @@ std::vector<TextRun> ParseRichText(std::string_view text, const glm::vec4& baseC
             ++i;
             continue;
         }
-        glm::vec4 color;
+        glm::vec4 color(1.0f);
         std::size_t tag = OpeningTag(text.substr(i), color);
         bool closes = tag == 0 && stack.size() > 1 && text.substr(i).starts_with(closing);
         if (tag == 0 && !closes) {

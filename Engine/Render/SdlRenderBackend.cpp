@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace Engine {
 
@@ -88,6 +89,10 @@ void SdlRenderBackend::DrawGeometry(const Texture* texture, std::span<const Vert
     SDL_BlendMode mode = blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
     if (sdlTexture) SDL_SetTextureBlendMode(sdlTexture, mode);
     else SDL_SetRenderDrawBlendMode(_renderer, mode);
+    if (DrawAsRectangles(texture, sdlTexture, vertices, indices, blend)) {
+        ++_drawCalls;
+        return;
+    }
 
     _scratch.resize(vertices.size() * sizeof(SDL_Vertex));
     auto* out = reinterpret_cast<SDL_Vertex*>(_scratch.data());
@@ -100,6 +105,66 @@ void SdlRenderBackend::DrawGeometry(const Texture* texture, std::span<const Vert
     SDL_RenderGeometry(_renderer, sdlTexture, out, static_cast<int>(vertices.size()), indices.data(),
                        static_cast<int>(indices.size()));
     ++_drawCalls;
+}
+
+namespace {
+// Matches the index pattern and corner order that Mesh::AddQuad writes.
+bool IsAxisAlignedQuad(std::span<const Vertex> v, std::span<const int> idx, std::size_t at) {
+    int s = idx[at];
+    if (s < 0 || std::size_t(s) + 3 >= v.size()) return false;
+    const int expected[6] = {s, s + 1, s + 2, s + 2, s + 3, s};
+    for (int k = 0; k < 6; ++k)
+        if (idx[at + k] != expected[k]) return false;
+    const Vertex &bl = v[s], &tl = v[s + 1], &tr = v[s + 2], &br = v[s + 3];
+    bool square = bl.position.x == tl.position.x && tr.position.x == br.position.x && tl.position.y == tr.position.y &&
+                  bl.position.y == br.position.y;
+    bool mapped = bl.uv.x == tl.uv.x && tr.uv.x == br.uv.x && tl.uv.y == tr.uv.y && bl.uv.y == br.uv.y;
+    bool flat = bl.color == tl.color && bl.color == tr.color && bl.color == br.color;
+    return square && mapped && flat;
+}
+} // namespace
+
+bool SdlRenderBackend::DrawAsRectangles(const Texture* texture, SDL_Texture* sdlTexture,
+                                        std::span<const Vertex> vertices, std::span<const int> indices,
+                                        BlendMode blend) {
+    if (indices.size() % 6 != 0) return false;
+    for (std::size_t at = 0; at < indices.size(); at += 6)
+        if (!IsAxisAlignedQuad(vertices, indices, at)) return false;
+    for (std::size_t at = 0; at < indices.size(); at += 6) {
+        const Vertex &bl = vertices[indices[at]], &tr = vertices[indices[at] + 2];
+        SDL_FRect target{std::min(bl.position.x, tr.position.x), std::min(bl.position.y, tr.position.y),
+                         std::abs(tr.position.x - bl.position.x), std::abs(tr.position.y - bl.position.y)};
+        if (target.w <= 0.0f || target.h <= 0.0f) continue;
+        Uint8 r = ToByte(bl.color.r), g = ToByte(bl.color.g), b = ToByte(bl.color.b), a = ToByte(bl.color.a);
+        if (!sdlTexture) {
+            // An opaque fill needs no blending, which keeps full-screen backgrounds cheap.
+            SDL_BlendMode fill = blend == BlendMode::Additive ? SDL_BLENDMODE_ADD
+                                 : a == 255                  ? SDL_BLENDMODE_NONE
+                                                             : SDL_BLENDMODE_BLEND;
+            SDL_SetRenderDrawBlendMode(_renderer, fill);
+            SDL_SetRenderDrawColor(_renderer, r, g, b, a);
+            SDL_RenderFillRectF(_renderer, &target);
+            continue;
+        }
+        float w = float(texture->Width()), h = float(texture->Height());
+        float u0 = std::min(bl.uv.x, tr.uv.x), u1 = std::max(bl.uv.x, tr.uv.x);
+        float v0 = std::min(bl.uv.y, tr.uv.y), v1 = std::max(bl.uv.y, tr.uv.y);
+        // A stretched slice may be zero texels wide (borders meeting); it still shows the texel between.
+        int x0 = std::clamp(int(std::lround(u0 * w)), 0, int(w) - 1), y0 = std::clamp(int(std::lround(v0 * h)), 0, int(h) - 1);
+        SDL_Rect source{x0, y0, std::max(1, int(std::lround(u1 * w)) - x0), std::max(1, int(std::lround(v1 * h)) - y0)};
+        int flip = SDL_FLIP_NONE;
+        if ((tr.uv.x < bl.uv.x) != (tr.position.x < bl.position.x)) flip |= SDL_FLIP_HORIZONTAL;
+        // Texture v grows downwards like pixel y, so a right-way-up quad has v falling as y falls.
+        if ((bl.uv.y < tr.uv.y) != (bl.position.y < tr.position.y)) flip |= SDL_FLIP_VERTICAL;
+        SDL_SetTextureColorMod(sdlTexture, r, g, b);
+        SDL_SetTextureAlphaMod(sdlTexture, a);
+        SDL_RenderCopyExF(_renderer, sdlTexture, &source, &target, 0.0, nullptr, SDL_RendererFlip(flip));
+    }
+    if (sdlTexture) {
+        SDL_SetTextureColorMod(sdlTexture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(sdlTexture, 255);
+    }
+    return true;
 }
 
 void SdlRenderBackend::SetClip(const std::optional<ClipRect>& clip) {

@@ -39,6 +39,9 @@ public:
 private:
     SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* surface);
     SDL_Texture* Upload(const Texture& texture);
+    // Axis-aligned quads in one colour go through the blitters, far faster than the triangle filler.
+    bool DrawAsRectangles(const Texture* texture, SDL_Texture* sdlTexture, std::span<const Vertex> vertices,
+                          std::span<const int> indices, BlendMode blend);
     void DropDeadTextures();
 
     struct Uploaded {

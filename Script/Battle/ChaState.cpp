@@ -49,7 +49,7 @@ void ChaState::synchronizedUnits() {
     if (!unitMove) unitMove = GetComponent<UnitMove>();
     if (!unitAnim) unitAnim = GetComponent<UnitAnim>();
     if (!unitRotate) unitRotate = GetComponent<UnitRotate>();
-    if (!animator) animator = GetComponent<Animator>();
+    if (!animator) animator = GetComponent<Engine::Animator>();
     if (!bindPoints) bindPoints = GetComponent<UnitBindManager>();
     if (!_viewContainer)
         if (Engine::Ref<ViewContainer> marker = GetComponentInChildren<ViewContainer>(true))

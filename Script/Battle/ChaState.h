@@ -14,7 +14,6 @@
 #include "Battle/Records/ChaProperty.h"
 #include "Battle/Records/ChaResource.h"
 #include "Battle/Skill/SkillObj.h"
-#include "Battle/Unit/Animator.h"
 #include "Battle/Unit/HurtFlash.h"
 #include "Battle/Unit/Presentation.h"
 #include "Battle/Unit/MovePreorder.h"
@@ -60,7 +59,7 @@ public:
     Engine::Ref<UnitMove> unitMove;
     Engine::Ref<UnitAnim> unitAnim;
     Engine::Ref<UnitRotate> unitRotate;
-    Engine::Ref<Animator> animator;
+    Engine::Ref<Engine::Animator> animator;
     Engine::Ref<UnitBindManager> bindPoints;
     ObjectRef iconGO;
     Engine::Ref<ChaFlip> chaFlip;

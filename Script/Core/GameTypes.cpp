@@ -12,6 +12,7 @@
 #include "Script/Data/LevelListConfig.h"
 #include "Script/Data/LevelListData.h"
 #include "Script/Data/MiscConfigs.h"
+#include "Script/Data/MoneyManager.h"
 #include "Script/Data/MonsterAsset.h"
 #include "Script/Data/SaveManager.h"
 #include "Script/Data/SkillAsset.h"

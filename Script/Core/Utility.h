@@ -1,10 +1,14 @@
 #pragma once
 #include <functional>
+#include <glm/vec2.hpp>
+#include <string>
 #include <glm/vec3.hpp>
 #include <stdexcept>
 #include <utility>
 #include <vector>
 
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Routine.h"
 #include "Engine/Core/SystemRandom.h"
 
 namespace GameUtility {
@@ -52,6 +56,19 @@ public:
     static void StableSort(std::vector<T>& list, const std::function<int(const T&, const T&)>& comparison) {
         StableSort(&list, comparison);
     }
+
+    // Loads the template "Prefabs/" + path, places it at `position`, turns it by `rotation` degrees about its own
+    // y axis and parents it keeping its world placement. A missing template throws std::runtime_error.
+    static Engine::Ref<Engine::GameObject> CreateFromTemplate(const std::string& path, Engine::Transform* parent,
+                                                             glm::vec3 position, float rotation);
+    static Engine::Task<Engine::Ref<Engine::GameObject>> CreateFromTemplateAsync(std::string path, Engine::Transform* parent,
+                                                                                  glm::vec3 position, float rotation);
+    // Calls `action` once after `interval` real milliseconds, on the main thread.
+    static void Timeout(float interval, std::function<void()> action);
+
+    static glm::vec2 ConvertTransformToScreenPoint(const Engine::Transform& transform1);
+    // transform1's local position taken through its own transform into world space, then into transform2's space.
+    static glm::vec3 ConvertTransformToTransformSpaceAR(const Engine::Transform& transform1, const Engine::Transform& transform2);
 
     // Turns `vector` about `center` by `angle` degrees around z; the centre is added back to x and y only.
     static glm::vec3 RotatePoint(glm::vec3 vector, glm::vec3 center, float angle);

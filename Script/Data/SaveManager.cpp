@@ -36,6 +36,8 @@ void SaveManager::CheckDirectory() {
 bool SaveManager::CheckFile(const GameUtility::AssetBase& asset) { return Engine::Files::Exists(PathOf(asset)); }
 
 void SaveManager::Save(const GameUtility::AssetBase& asset) {
+    // An asset made in code has no resource name; saving it would clobber a shared ".save" file.
+    if (asset.Name().empty()) return;
     CheckDirectory();
     std::string path = PathOf(asset);
     // A failed write must not pass for a saved game.
@@ -74,7 +76,10 @@ void SaveManager::Clear() {
 }
 
 void SaveManager::LoadAll() {
-    if (!saveDataAsset) return;
+    if (!saveDataAsset) {
+        Engine::Log::Warning("SaveManager has no save list; nothing restored");
+        return;
+    }
     for (const Engine::Ref<GameUtility::AssetBase>& asset : saveDataAsset->data) {
         if (!asset) continue;
         if (!CheckFile(*asset)) {

@@ -57,12 +57,4 @@ private:
     static void CheckDirectory();
 };
 
-// Holds the currency list for the menus; nothing reads it.
-class MoneyManager : public GameUtility::PersistentSingleton<MoneyManager> {
-public:
-    Engine::Ref<GameUtility::AssetBase> listAsset;
-
-    static void DeclareFields(Engine::FieldList<MoneyManager>& f) { f.Add("listAsset", &MoneyManager::listAsset); }
-};
-
 } // namespace Manager

@@ -9,7 +9,7 @@ ENGINE_REGISTER_TYPE_AS(Battle::UnitAnim, "UnitAnim")
 namespace Battle {
 
 void UnitAnim::Start() {
-    if (!animator) animator = GetComponent<Animator>();
+    if (!animator) animator = GetComponent<Engine::Animator>();
 }
 
 void UnitAnim::Play(const std::string& animName) {
@@ -20,14 +20,15 @@ void UnitAnim::Play(const std::string& animName) {
     if (playingAnim && playingAnim->key == entry.key) return;
     if (entry.priority < currentAnimPriority()) return;
     const SingleAnimInfo variant = entry.RandomKey();
-    animator->Play(variant.animName);
+    animator->SetEnabled(true);
+    animator->Play(variant.animName, 0.0f);
     playingAnim = &entry;
     priorityDuration = variant.duration;
 }
 
 void UnitAnim::FixedStep(float dt) {
     if (SceneVariants::IsPause()) return;
-    if (!animator) animator = GetComponentInChildren<Animator>();
+    if (!animator) animator = GetComponentInChildren<Engine::Animator>();
     if (!animator || !animInfo || animInfo->empty()) return;
     if (priorityDuration > 0.0f) priorityDuration -= dt * timeScale;
     if (priorityDuration <= 0.0f) playingAnim = nullptr;

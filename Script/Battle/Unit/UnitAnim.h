@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 #include "Battle/Unit/AnimInfo.h"
-#include "Battle/Unit/Animator.h"
+#include "Engine/UI/Animator.h"
 #include "Engine/Core/Component.h"
 
 namespace Battle {
@@ -13,7 +13,7 @@ using AnimTable = std::shared_ptr<const std::map<std::string, AnimInfo>>;
 // Plays a fighter's animations by key; a playing one holds off lower priorities for its time.
 class UnitAnim : public Engine::Component {
 public:
-    Engine::Ref<Animator> animator;
+    Engine::Ref<Engine::Animator> animator;
     float timeScale = 1.0f;
     AnimTable animInfo;
     const AnimInfo* playingAnim = nullptr;
@@ -21,7 +21,7 @@ public:
 
     int currentAnimPriority() const { return playingAnim && priorityDuration > 0.0f ? playingAnim->priority : 0; }
     void Play(const std::string& animName);
-    void SetAnimator(Animator* player) { animator = Engine::Ref<Animator>(player); }
+    void SetAnimator(Engine::Animator* player) { animator = Engine::Ref<Engine::Animator>(player); }
     void Stop顿帧() {
         if (animator) animator->speed = 1.0f;
     }

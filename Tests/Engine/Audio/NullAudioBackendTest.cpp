@@ -26,7 +26,12 @@ TEST(NullAudio, RecordsRequestsAndEndsClipsOnItsOwnClock) {
     EXPECT_FALSE(audio.IsPlaying(first));
     EXPECT_TRUE(audio.IsPlaying(second));  // looping
     EXPECT_TRUE(audio.IsMusicPlaying());
-    EXPECT_EQ(audio.PlayEffect(hit, false, 1.0f), first);  // its channel is free again
+    // Its channel is free again; the old handle does not reach the new sound there.
+    int reused = audio.PlayEffect(hit, false, 1.0f);
+    ASSERT_GE(reused, 0);
+    EXPECT_NE(reused, first);
+    audio.Stop(first);
+    EXPECT_TRUE(audio.IsPlaying(reused));
 
     audio.Pause(second);
     audio.Update(100.0f);

@@ -54,6 +54,34 @@ TEST(SoftwareRender, ClipRectangleLimitsDrawing) {
     EXPECT_EQ(PixelAt(backend->Target(), 15, 5).r, 0);
 }
 
+TEST(SoftwareRender, MirroredAndRotatedQuadsSampleTheRightTexels) {
+    // Red on the left half, blue on the right (wide enough that the triangle filler's texel rounding does not matter).
+    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, 64, 1, 32, SDL_PIXELFORMAT_RGBA32);
+    auto* p = static_cast<std::uint8_t*>(pixels->pixels);
+    for (int x = 0; x < 64; ++x) {
+        const std::uint8_t texel[4] = {std::uint8_t(x < 32 ? 255 : 0), 0, std::uint8_t(x < 32 ? 0 : 255), 255};
+        std::copy(texel, texel + 4, p + x * 4);
+    }
+    auto texture = Texture::FromSurface(pixels, "pair");
+    auto backend = SdlRenderBackend::Software(40, 20);
+    ASSERT_TRUE(backend);
+    backend->Clear({0, 0, 0, 1});
+    auto quad = [](glm::vec2 bl, glm::vec2 tl, glm::vec2 tr, glm::vec2 br, float uLeft, float uRight) {
+        Mesh mesh;
+        mesh.AddQuad({bl, glm::vec4(1), {uLeft, 1}}, {tl, glm::vec4(1), {uLeft, 0}}, {tr, glm::vec4(1), {uRight, 0}},
+                     {br, glm::vec4(1), {uRight, 1}});
+        return mesh;
+    };
+    // Left half: mirrored (u runs right to left). Right half: a quad turned a little, drawn as triangles.
+    backend->Draw(texture.get(), quad({0, 20}, {0, 0}, {20, 0}, {20, 20}, 1, 0));
+    backend->Draw(texture.get(), quad({21, 20}, {20, 1}, {39, 0}, {40, 19}, 0, 1));
+    backend->Present();
+    EXPECT_GT(PixelAt(backend->Target(), 3, 10).b, 200);
+    EXPECT_GT(PixelAt(backend->Target(), 17, 10).r, 200);
+    EXPECT_GT(PixelAt(backend->Target(), 24, 10).r, 200);
+    EXPECT_GT(PixelAt(backend->Target(), 36, 10).b, 200);
+}
+
 TEST(SoftwareRender, GreyVariantIsDesaturatedAndCached) {
     auto texture = Texture::Solid(2, 2, 0xFF0000FF, "red");
     auto sprite = std::make_shared<Sprite>(texture, glm::ivec4(0, 0, 2, 2));

@@ -25,11 +25,6 @@ protected:
         auto backend = std::make_unique<Engine::NullAudioBackend>(16);
         _backend = backend.get();
         Engine::Audio::SetBackend(std::move(backend));
-        Engine::Resources::RegisterLoader("wav", [](const std::string& file) -> std::unique_ptr<Engine::Object> {
-            std::shared_ptr<Engine::AudioClip> clip = Engine::AudioClip::Load(file);
-            if (!clip) return nullptr;
-            return std::make_unique<Engine::AudioClip>(clip->Name(), clip->Path(), clip->Length());
-        });
     }
     void TearDown() override {
         Engine::Scheduler::Reset();

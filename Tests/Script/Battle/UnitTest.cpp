@@ -87,17 +87,20 @@ TEST_F(UnitTest, RotationTakesTheShorterWayWithoutOvershooting) {
 TEST_F(UnitTest, AnimationsHoldPriorityForTheirTimeAndAreNotRestartedBySelf) {
     BuildBoard();
     left->unitAnim->animInfo = animRows.at("Actor");
+    auto state = [this] { return left->animator->GetCurrentAnimatorStateInfo(); };
     left->Play("Fire");
     left->Play("Hurt");
     Step();
-    EXPECT_EQ(left->animator->played, std::vector<std::string>{"fire"}) << "lower priority waits";
+    EXPECT_EQ(state().name, "fire") << "lower priority waits";
+    Step(3);
+    const float played = state().normalizedTime;
     left->Play("Fire");
     Step();
-    EXPECT_EQ(left->animator->played.size(), 1u);
+    EXPECT_GT(state().normalizedTime, played) << "the playing key is not restarted";
     Step(25);
     left->Play("Hurt");
     Step();
-    EXPECT_EQ(left->animator->played.back(), "hurt");
+    EXPECT_EQ(state().name, "hurt");
     EXPECT_EQ(left->unitAnim->currentAnimPriority(), 0);
 }
 

@@ -58,6 +58,17 @@ TEST_F(ShippedContent, EveryAssetLoadsThroughTheRealLoaderWithoutAnError) {
         ADD_FAILURE() << "logged while loading the content: " << entry.message;
 }
 
+TEST_F(ShippedContent, AssetNamesAreUniqueAcrossFolders) {
+    // The config and data caches key assets by name alone, so a name used twice hides one of the assets.
+    std::map<std::string, std::string> seen;
+    for (const char* folder : {"Config", "Data"})
+        for (const std::string& path : AssetPaths(folder)) {
+            std::string name = std::filesystem::path(path).filename().string();
+            auto [it, fresh] = seen.emplace(name, path);
+            EXPECT_TRUE(fresh) << path << " has the name of " << it->second;
+        }
+}
+
 TEST_F(ShippedContent, CardsAreExactlyTheSkillTableAndEachHasItsConfig) {
     const std::vector<std::string>& cards = ConfigManager::Cards();
     std::set<std::string> unique(cards.begin(), cards.end());
@@ -260,6 +271,12 @@ TEST_F(ShippedContent, EveryLevelIsACompleteBattle) {
         EXPECT_EQ(roles["怪物身躯"], 1);
         EXPECT_GE(roles["怪物左手"] + roles["怪物右手"], 1);
         EXPECT_GT(enemyHp, previousEnemyHp) << "each level is tougher than the one before";
+        // The level page names the group after the first enemy, cut at "-"; single-target hits aim at it too.
+        ASSERT_FALSE(level.enemys.empty());
+        const MonsterAsset* leader = level.enemys.front().Get();
+        EXPECT_TRUE(leader->Is身躯()) << leader->Name();
+        for (const Engine::Ref<MonsterAsset>& enemy : level.enemys)
+            EXPECT_EQ(enemy->Name().substr(0, enemy->Name().find('-')), leader->Name()) << enemy->Name();
         previousEnemyHp = enemyHp;
     }
 }

@@ -4,6 +4,7 @@
 #include "Script/Data/BattleCardListAsset.h"
 #include "Script/Data/CardLibAsset.h"
 #include "Script/Data/EquipListData.h"
+#include "Script/Data/LevelListConfig.h"
 #include "Script/Data/LevelListData.h"
 #include "Script/Data/SaveManager.h"
 #include "Script/Data/TutorialData.h"
@@ -137,4 +138,35 @@ TEST_F(ShippedContent, TutorialStepsChainFromTheFirstToTheLast) {
         EXPECT_EQ(progress->CheckCanShowTutorial(*info, false), step == 1);
     }
     EXPECT_EQ(AssetPaths("Config/教程").size(), 7u);
+}
+
+TEST_F(ShippedContent, ClearingEveryLevelInOrderOwnsEveryCardAndKeepsEveryItem) {
+    auto* levels = ConfigManager::Get<Config::LevelListConfig>("关卡列表", "Config/");
+    auto* cleared = DataManager::Get<Data::LevelListData>("通关记录", "Data/");
+    ASSERT_NE(levels, nullptr);
+    ASSERT_NE(cleared, nullptr);
+    // Every roll succeeds and a random item is always the first one.
+    Config::DropRandom lucky{[] { return 0.0f; }, [](int) { return 0; }};
+    int gold = DataManager::goldData()->value();
+    int items = 0;
+    Engine::LogCapture log;
+    for (int level = 0; level < int(levels->list.size()); ++level) {
+        ASSERT_TRUE(cleared->IsUnLock(level)) << level;
+        Config::DropGroupAsset* drops = levels->GetDropGroup(level);
+        ASSERT_NE(drops, nullptr);
+        drops->ApplyDrop(cleared->IsCleard(level), lucky);
+        for (const Config::DropItem& row : drops->dropItems) items += row.type == Config::DropType::装备;
+        cleared->AddClear(level, 0);
+        int now = DataManager::goldData()->value();
+        EXPECT_GT(now, gold) << "level " << level << " pays gold";
+        gold = now;
+    }
+    EXPECT_EQ(log.Errors(), 0);
+    for (const std::string& card : ConfigManager::Cards()) EXPECT_NE(DataManager::GetCardInfo(card), nullptr) << card;
+    // A full bag drops new items silently, so the bag must hold a whole campaign's worth.
+    int kept = 0;
+    for (const Data::EquipDataPtr& item : DataManager::BagEquips()) kept += item && !item->IsNull();
+    EXPECT_EQ(kept, items);
+    EXPECT_TRUE(std::filesystem::exists(Manager::SaveManager::PathOf(*DataManager::BagAsset())));
+    EXPECT_TRUE(std::filesystem::exists(Manager::SaveManager::PathOf(*cleared)));
 }

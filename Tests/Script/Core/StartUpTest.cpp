@@ -1,4 +1,5 @@
 #include "Engine/Core/Application.h"
+#include "Engine/Core/Instantiate.h"
 #include "Engine/Core/Scheduler.h"
 #include "Engine/Resources/SceneManager.h"
 #include "Engine/Tween/TweenManager.h"
@@ -173,4 +174,21 @@ TEST(ScreenFit, NarrowScreensWidenTheCameraToSevenPointTwoUnits) {
     EXPECT_FLOAT_EQ(Manager::ScreenAdape::FitOrthographicSize(9, 20, 5), 8);
     EXPECT_FLOAT_EQ(Manager::ScreenAdape::FitOrthographicSize(720, 1000, 5), 5) << "exactly 7.2 wide stays";
     EXPECT_FLOAT_EQ(Manager::ScreenAdape::FitOrthographicSize(1080, 1920, 7), 7) << "wider stays wider";
+}
+
+TEST(ShippedLoadingPanel, TemplateBindsEveryPartTheScreenUses) {
+    Engine::Resources::SetRoot(CARDGAME_RESOURCES);
+    Engine::Ref<Engine::GameObject> original = Engine::Resources::Load<Engine::GameObject>(Loading::TemplatePath);
+    ASSERT_TRUE(original);
+    Engine::Ref<Engine::GameObject> copy = Engine::Instantiate(*original);
+    Engine::Ref<Loading> loading = copy->GetComponent<Loading>();
+    ASSERT_TRUE(loading);
+    EXPECT_TRUE(loading->cardView && loading->progressValue && loading->cardName && loading->cardDesc && loading->spriteFill);
+    EXPECT_EQ(&loading->progressValue->GetGameObject().GetTransform().Parent()->GetGameObject(), copy.Get())
+        << "references point into the copy";
+    for (const char* part : {"icon", "type", "level", "name", "power/text"})
+        EXPECT_NE(loading->cardView->GetTransform().Find(part), nullptr) << part;
+    Engine::Destroy(copy);
+    Engine::Resources::UnloadAll();
+    Engine::World::Reset();
 }

@@ -152,3 +152,14 @@ TEST_F(LoadAllTest, ClearDeletesTheFolderButKeepsLiveValues) {
     DataManager::goldData()->value(778);
     EXPECT_TRUE(Exists(SaveFile("钱币"))) << "the next save creates the folder again";
 }
+
+TEST_F(SaveFileTest, AssetsMadeInCodeHaveNoSaveFile) {
+    Data::HpAsset health;
+    health.maxHp = 10;
+    health.value(4);
+    EXPECT_EQ(health.value(), 4);
+    EXPECT_FALSE(Exists(GameUtility::GameState::savePath() + "/.save"));
+    health.SetName("生命");
+    health.value(5);
+    EXPECT_TRUE(Exists(SaveFile("生命")));
+}

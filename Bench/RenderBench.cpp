@@ -1,0 +1,75 @@
+#include "Engine/Core/World.h"
+#include "Engine/Platform/Display.h"
+#include "Engine/Render/SceneRenderer.h"
+#include "Engine/Render/SdlRenderBackend.h"
+#include "Engine/UI/DemoScreen.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/Text.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace Engine;
+
+namespace {
+
+// A 1080x1920 software frame: a full-screen background, then optionally 300 sprites and 50 labels.
+struct Frame {
+    std::unique_ptr<SdlRenderBackend> backend;
+    Ref<GameObject> foreground;
+
+    explicit Frame(bool withContent) {
+        World::Reset();
+        Screen::SetSize(1080, 1920);
+        backend = SdlRenderBackend::Software(1080, 1920);
+        auto canvas = DemoScreen::CreateCanvas();
+        auto background = GameObject::CreateWith<RectTransform>("background", &canvas->GetTransform());
+        auto& backgroundRect = dynamic_cast<RectTransform&>(background->GetTransform());
+        backgroundRect.SetAnchors({0, 0}, {1, 1});
+        backgroundRect.SetSizeDelta({0, 0});
+        background->AddComponent<Image>()->color = {0.2f, 0.25f, 0.3f, 1.0f};
+
+        static auto sprite = DemoScreen::RoundedSprite(24, 4);
+        foreground = GameObject::CreateWith<RectTransform>("foreground", &canvas->GetTransform());
+        for (int i = 0; i < 300; ++i) {
+            auto item = GameObject::CreateWith<RectTransform>("sprite", &foreground->GetTransform());
+            auto& rect = dynamic_cast<RectTransform&>(item->GetTransform());
+            rect.SetSizeDelta({120, 120});
+            rect.SetAnchoredPosition({float((i * 97) % 1000) - 500, float((i * 61) % 1800) - 900});
+            auto image = item->AddComponent<Image>();
+            image->sprite = Ref<Sprite>(sprite.get());
+            image->type = i % 2 ? ImageType::Sliced : ImageType::Simple;
+            image->color = {1.0f, 0.8f, 0.4f, 0.9f};
+        }
+        for (int i = 0; i < 50; ++i) {
+            auto item = GameObject::CreateWith<RectTransform>("label", &foreground->GetTransform());
+            auto& rect = dynamic_cast<RectTransform&>(item->GetTransform());
+            rect.SetSizeDelta({500, 60});
+            rect.SetAnchoredPosition({float((i % 2) * 500 - 250), float(i * 36 - 900)});
+            auto text = item->AddComponent<Text>();
+            text->text = "第" + std::to_string(i + 1) + "关 森林小径 <color=#FFD24A>三星</color>";
+            text->fontSize = 36;
+        }
+        foreground->SetActive(withContent);
+        Draw();  // labels render their textures once
+    }
+    ~Frame() { World::Reset(); }
+    void Draw() {
+        SceneRenderer::PrepareFrame();
+        SceneRenderer::Render(*backend);
+    }
+};
+
+void FrameWith300SpritesAnd50Labels(benchmark::State& state) {
+    Frame frame(true);
+    for (auto _ : state) frame.Draw();
+}
+
+void FrameWithOnlyTheBackground(benchmark::State& state) {
+    Frame frame(false);
+    for (auto _ : state) frame.Draw();
+}
+
+} // namespace
+
+BENCHMARK(FrameWith300SpritesAnd50Labels)->Unit(benchmark::kMillisecond);
+BENCHMARK(FrameWithOnlyTheBackground)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,64 @@
+#include "UiFixture.h"
+
+#include "Engine/UI/Animator.h"
+
+using namespace Engine;
+
+namespace {
+
+class AnimatorTest : public UiTest::UiWorld {
+protected:
+    Ref<Animator> MakeAnimated() {
+        auto image = Panel("card", Root(), {100, 100});
+        auto animator = image->GetGameObject().AddComponent<Animator>();
+        AnimationState pop{"pop", 0.5f, false, 1.0f, {}};
+        pop.tracks.push_back({AnimatedProperty::Scale, {{0.0f, glm::vec4(1.0f)}, {0.25f, glm::vec4(2.0f)}, {0.5f, glm::vec4(1.0f)}}});
+        pop.tracks.push_back({AnimatedProperty::Position, {{0.0f, glm::vec4(0.0f)}, {0.5f, glm::vec4(100, 50, 0, 0)}}});
+        AnimationState fade{"fade", 1.0f, true, 2.0f, {}};
+        fade.tracks.push_back({AnimatedProperty::Alpha, {{0.0f, glm::vec4(1.0f)}, {1.0f, glm::vec4(0.0f)}}});
+        animator->states = {pop, fade};
+        graphic = image;
+        return animator;
+    }
+    Ref<Image> graphic;
+};
+
+TEST_F(AnimatorTest, PlaysKeyframedStatesByNameWithNormalisedTime) {
+    auto animator = MakeAnimated();
+    animator->Play("pop");
+    animator->Advance(0.125f);
+    RectTransform& rect = graphic->GetRectTransform();
+    EXPECT_NEAR(rect.LocalScale().x, 1.5f, 1e-4f);
+    EXPECT_NEAR(rect.AnchoredPosition().x, 25.0f, 1e-4f);
+    EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo().normalizedTime, 0.25f, 1e-5f);
+    // Past its end a state holds its last pose while its normalised time keeps counting.
+    animator->Advance(0.625f);
+    EXPECT_NEAR(rect.LocalScale().x, 1.0f, 1e-4f);
+    EXPECT_NEAR(rect.AnchoredPosition().y, 50.0f, 1e-4f);
+    EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo().normalizedTime, 1.5f, 1e-5f);
+
+    // Looping state at twice its speed; half a second in is a full turn, so alpha is back at 1.
+    animator->Play("fade");
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo().IsName("fade"));
+    animator->Advance(0.25f);
+    EXPECT_NEAR(graphic->color.a, 0.5f, 1e-4f);
+    animator->Advance(0.25f);
+    EXPECT_NEAR(graphic->color.a, 1.0f, 1e-4f);
+    // Asking again for the state that plays carries on; a time restarts it there.
+    animator->Play("fade");
+    EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo().normalizedTime, 1.0f, 1e-4f);
+    animator->Play("fade", 0.25f);
+    EXPECT_NEAR(graphic->color.a, 0.75f, 1e-4f);
+}
+
+TEST_F(AnimatorTest, UnknownStateIsLoggedAndChangesNothing) {
+    auto animator = MakeAnimated();
+    animator->Play("pop");
+    LogCapture log;
+    animator->Play("jump");
+    EXPECT_TRUE(log.Contains("jump", LogLevel::Warning));
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo().IsName("pop"));
+    EXPECT_FALSE(animator->HasState("jump"));
+}
+
+} // namespace
