@@ -227,3 +227,25 @@ TEST_F(BuffBeHurtTest, AHitDuringTheCastBarCastsAtOnceAndTheCardIsNotLost) {
     Step(3);
     EXPECT_NE(std::find(EventLog().begin(), EventLog().end(), "劈砍@0"), EventLog().end()) << "the effect ran";
 }
+
+TEST_F(BuffBeHurtTest, OverkillIsMeasuredBeforeTheCriticalDoubling) {
+    Give(claw, "百鬼夜行");
+    claw->resource->hp = 5;
+    SceneVariants::CreateDamage(Obj(left), Obj(claw), Damage(8), DamageEffect(), 0.0f, 1.0f, {DamageInfoTag::directDamage});
+    Step();
+    EXPECT_TRUE(claw->dead);
+    EXPECT_EQ(boss->resource->hp, 197);
+}
+
+TEST_F(BuffBeHurtTest, EffectsAtAMissingBindPointAreSkippedNotFatal) {
+    const BuffObjRef block = Give(left, "招架");
+    const Params missing = MakeParams({std::string(), std::string("NoSuchPoint"), std::string("Effect/bare")});
+    EXPECT_EQ(Buff::CreateSightEffect(block, left, 0.0f, missing), nullptr);
+    EXPECT_NO_THROW(Buff::PlaySightEffect(block, left, 0.0f, missing));
+
+    const Params body = MakeParams({std::string("肢体"), std::string("Body"), std::string("Effect/hit"), std::string("mark")});
+    Buff::PlaySightEffect(block, left, 0.0f, body);
+    EXPECT_EQ(left->bindPoints->GetBindPointByKey("Body")->bindObjects.count("mark"), 1u);
+    Buff::PlaySightEffect(block, player, 0.0f, body);
+    EXPECT_EQ(player->bindPoints->GetBindPointByKey("Body")->bindObjects.count("mark"), 0u) << "the body lacks the tag";
+}
