@@ -109,8 +109,9 @@ void Buff::RecordOriginProp(const BuffObjRef& buff, int) {
 }
 
 void Buff::AddAttack(const BuffObjRef& buff, int modStack) {
-    RecordOriginProp(buff, modStack);
     ChaState* carrier = CarrierOf(buff);
+    if (!carrier) return;
+    RecordOriginProp(buff, modStack);
     const ChaProperty* origin = MapValue<ChaProperty>(buff->buffParam, "OriginProp");
     const ChaProperty base = origin ? *origin : carrier->buffProp[1];
     carrier->buffProp[1] = base * ParamAt<float>(buff->model.onOccurParams, 0);
