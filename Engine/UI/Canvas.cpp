@@ -45,9 +45,12 @@ void CollectFrom(const Canvas& canvas, const Transform& node, std::optional<Rect
         auto mask = object.GetComponent<RectMask2D>();
         if (mask && mask->IsActiveAndEnabled()) clip = Intersect(clip, ScreenBox(canvas, *rect));
     }
-    for (const auto& component : object.Components()) {
-        auto* graphic = dynamic_cast<Graphic*>(component.get());
-        if (graphic && graphic->IsActiveAndEnabled()) out.push_back({graphic, clip});
+    // A graphic needs a rectangle to draw into; one on a plain transform is left out.
+    if (rect) {
+        for (const auto& component : object.Components()) {
+            auto* graphic = dynamic_cast<Graphic*>(component.get());
+            if (graphic && graphic->IsActiveAndEnabled()) out.push_back({graphic, clip});
+        }
     }
     for (Transform* child : node.Children()) CollectFrom(canvas, *child, clip, out);
 }

@@ -5,6 +5,7 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasScaler.h"
 #include "Engine/UI/Image.h"
+#include "Engine/UI/ContentSizeFitter.h"
 #include "Engine/UI/LayoutGroup.h"
 #include "Engine/UI/RectMask2D.h"
 #include "Engine/UI/ScrollRect.h"

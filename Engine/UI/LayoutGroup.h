@@ -72,34 +72,4 @@ public:
     VerticalLayoutGroup() : LinearLayoutGroup(1) {}
 };
 
-// Lays children out in equal cells, row by row from the top-left.
-class GridLayoutGroup : public LayoutGroup {
-public:
-    enum class Constraint { Flexible = 0, FixedColumnCount = 1, FixedRowCount = 2 };
-    static void DeclareFields(FieldList<GridLayoutGroup>& fields);
-
-    glm::vec2 cellSize{100.0f, 100.0f};
-    glm::vec2 spacing{0.0f};
-    Constraint constraint = Constraint::Flexible;
-    int constraintCount = 2;
-
-    void Arrange() override;
-    glm::vec2 PreferredSize() const override;
-
-private:
-    glm::ivec2 ColumnsAndRows(int count) const;
-};
-
-// Sizes its own rectangle to what its contents prefer.
-class ContentSizeFitter : public Component {
-public:
-    enum class FitMode { Unconstrained = 0, MinSize = 1, PreferredSize = 2 };
-    static void DeclareFields(FieldList<ContentSizeFitter>& fields);
-
-    FitMode horizontalFit = FitMode::Unconstrained;
-    FitMode verticalFit = FitMode::Unconstrained;
-
-    void Fit(int axis);
-};
-
 } // namespace Engine

@@ -2,7 +2,6 @@
 #include "Engine/Core/Event.h"
 #include "Engine/UI/Selectable.h"
 
-#include <vector>
 
 namespace Engine {
 
@@ -37,30 +36,6 @@ private:
 
     bool _isOn = true;
     Ref<ToggleGroup> _group;
-};
-
-// Keeps at most one of its toggles on (exactly one unless switching off is allowed).
-class ToggleGroup : public Component {
-public:
-    static void DeclareFields(FieldList<ToggleGroup>& fields);
-
-    bool allowSwitchOff = false;
-
-    void RegisterToggle(Toggle& toggle);
-    void UnregisterToggle(Toggle& toggle);
-    // Turns the others off after toggle turned on.
-    void NotifyToggleOn(Toggle& toggle, bool notify = true);
-    bool AnyTogglesOn() const;
-    std::vector<Toggle*> ActiveToggles() const;
-    void SetAllTogglesOff(bool notify = true);
-    // With switching off disallowed, turns the first toggle on when none is.
-    void EnsureValidState();
-
-protected:
-    void Start() override { EnsureValidState(); }
-
-private:
-    std::vector<Ref<Toggle>> _toggles;
 };
 
 } // namespace Engine

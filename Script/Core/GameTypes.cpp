@@ -3,6 +3,7 @@
 #include "Engine/Core/Reflection.h"
 #include "Script/Audio/AudioManager.h"
 #include "Script/Audio/AudioPlayer.h"
+#include "Script/Data/AiAsset.h"
 #include "Script/Data/BattleCardListAsset.h"
 #include "Script/Data/CardLibAsset.h"
 #include "Script/Data/DataAsset.h"
@@ -17,6 +18,7 @@
 #include "Script/Data/SaveManager.h"
 #include "Script/Data/SkillAsset.h"
 #include "Script/Data/TutorialData.h"
+#include "Script/Core/Blackboard.h"
 #include "Script/Core/GameStart.h"
 #include "Script/Core/Loading.h"
 #include "Script/UI/CardView.h"
@@ -54,6 +56,7 @@ void RegisterFoundationTypes() {
         TypeRegistry::Register<Config::BuffListAsset>("BuffListAsset");
         TypeRegistry::Register<Config::CardConfig>("CardConfig");
         TypeRegistry::Register<Config::FontListAsset>("FontListAsset");
+        TypeRegistry::Register<Config::AiAsset>("AiAsset");
         TypeRegistry::Register<Manager::SaveManager>("SaveManager");
         TypeRegistry::Register<Manager::MoneyManager>("MoneyManager");
         TypeRegistry::Register<Manager::SoundSource>("SoundSource");
@@ -68,6 +71,7 @@ void RegisterFoundationTypes() {
         TypeRegistry::Register<Manager::GameStart>("GameStart");
         TypeRegistry::Register<Manager::ScreenAdape>("ScreenAdape");
         TypeRegistry::Register<Manager::TutorialManager>("TutorialManager");
+        TypeRegistry::Register<GameUtility::Blackboard>("Blackboard");
         return true;
     }();
     (void)registered;

@@ -56,6 +56,11 @@ public:
     static int GetEquipPrice(int level);
 
     static Data::Soul货币Asset* goldData() { return Get<Data::Soul货币Asset>("钱币", "Data/"); }
+
+    // The fighter's level of a learned skill; 1 when it has not learned it.
+    static int GetSkillLevel(const Battle::ChaState& cs, const std::string& id);
+    // The skill's first description number at that level, truncated; 0 without a skill config.
+    static int GetSkillDamage(const Battle::ChaState& cs, const std::string& id);
 };
 
 } // namespace Manager

@@ -1,4 +1,7 @@
 #include "DesignerScripts/Timeline.h"
+#include "DesignerScripts/Timeline/AttackEvents.h"
+#include "DesignerScripts/Timeline/BuffEvents.h"
+#include "DesignerScripts/Timeline/CasterEvents.h"
 
 namespace DesignerScripts {
 
@@ -7,32 +10,66 @@ using namespace Battle;
 namespace {
 Registry<TimelineEvent> Build() {
     Registry<TimelineEvent> events;
-    const TimelineEvent unwritten = Unwritten<void, const TimelineObjRef&, const Params&>;
-    auto add = [&events, &unwritten](std::initializer_list<const char*> keys) {
-        for (const char* key : keys) events.Add(key, unwritten);
-    };
-    add({"CasterPlayAnim", "CasterForceMove"});
+    using Caster = CasterEvents;
+    using Buffs = BuffEvents;
+    using Attacks = AttackEvents;
+    events.Add("CasterPlayAnim", &Caster::CasterPlayAnim);
+    events.Add("CasterForceMove", &Caster::CasterForceMove);
     events.Add("SetCasterControlState", &Timeline::SetCasterControlState);
-    add({"PlaySightEffectOnCaster", "StopSightEffectOnCaster"});
+    events.Add("PlaySightEffectOnCaster", &Caster::PlaySightEffectOnCaster);
+    events.Add("StopSightEffectOnCaster", &Caster::StopSightEffectOnCaster);
     events.Add("PopupSkillNameOnCharacter", &Timeline::PopupSkillNameOnCharacter);
-    add({"PlaySightEffectOnBody", "FireBullet", "FireBullets", "FireAll"});
+    events.Add("PlaySightEffectOnBody", &Caster::PlaySightEffectOnBody);
+    events.Add("FireBullet", &Attacks::FireBullet);
+    events.Add("FireBullets", &Attacks::FireBullets);
+    events.Add("FireAll", &Attacks::FireAll);
     events.Add("CasterImmune", &Timeline::CasterImmune);
-    add({"CreateAoE", "CasterAddAmmo"});
+    events.Add("CreateAoE", &Attacks::CreateAoE);
+    events.Add("CasterAddAmmo", &Caster::CasterAddAmmo);
     events.Add("AddBuffToCaster", &Timeline::AddBuffToCaster);
-    add({"AddSkillBuffToCaster", "AddSkillBuffToAllys", "AddScaleDamageBuffToCaster", "AddBuffToAll",
-         "AddBuffToEnemy", "AddBuffToEnemys", "AddbuffToEnemyHands", "AddBuffToAlly", "AddBuffToAllys",
-         "AddBuffToSelfBody", "AddBuffToHands", "AddBuffToLowHpAlly", "AddBuffToRandomAlly", "AddBuffToAnotherHand",
-         "AddBuffToSkillHand"});
-    add({"AttackBuff", "AttackSkill", "AttackOne", "AttackRandomOne", "AttackRandomAll", "AttackSelfBody",
-         "AttackEnemyBody", "AttackGroupCount", "AttackGroup", "AttackAll"});
-    add({"CasterForceMoveToRandom", "CasterForceMoveToTarget", "CasterForceMoveToBody"});
+    events.Add("AddSkillBuffToCaster", &Buffs::AddSkillBuffToCaster);
+    events.Add("AddSkillBuffToAllys", &Buffs::AddSkillBuffToAllys);
+    events.Add("AddScaleDamageBuffToCaster", &Buffs::AddScaleDamageBuffToCaster);
+    events.Add("AddBuffToAll", &Buffs::AddBuffToAll);
+    events.Add("AddBuffToEnemy", &Buffs::AddBuffToEnemy);
+    events.Add("AddBuffToEnemys", &Buffs::AddBuffToEnemys);
+    events.Add("AddbuffToEnemyHands", &Buffs::AddbuffToEnemyHands);
+    events.Add("AddBuffToAlly", &Buffs::AddBuffToAlly);
+    events.Add("AddBuffToAllys", &Buffs::AddBuffToAllys);
+    events.Add("AddBuffToSelfBody", &Buffs::AddBuffToSelfBody);
+    events.Add("AddBuffToHands", &Buffs::AddBuffToHands);
+    events.Add("AddBuffToLowHpAlly", &Buffs::AddBuffToLowHpAlly);
+    events.Add("AddBuffToRandomAlly", &Buffs::AddBuffToRandomAlly);
+    events.Add("AddBuffToAnotherHand", &Buffs::AddBuffToAnotherHand);
+    events.Add("AddBuffToSkillHand", &Buffs::AddBuffToSkillHand);
+    events.Add("AttackBuff", &Attacks::AttackBuff);
+    events.Add("AttackSkill", &Attacks::AttackSkill);
+    events.Add("AttackOne", &Attacks::AttackOne);
+    events.Add("AttackRandomOne", &Attacks::AttackRandomOne);
+    events.Add("AttackRandomAll", &Attacks::AttackRandomAll);
+    events.Add("AttackSelfBody", &Attacks::AttackSelfBody);
+    events.Add("AttackEnemyBody", &Attacks::AttackEnemyBody);
+    events.Add("AttackGroupCount", &Attacks::AttackGroupCount);
+    events.Add("AttackGroup", &Attacks::AttackGroup);
+    events.Add("AttackAll", &Attacks::AttackAll);
+    events.Add("CasterForceMoveToRandom", &Caster::CasterForceMoveToRandom);
+    events.Add("CasterForceMoveToTarget", &Caster::CasterForceMoveToTarget);
+    events.Add("CasterForceMoveToBody", &Caster::CasterForceMoveToBody);
     events.Add("CasterForceMoveToOrigin", &Timeline::CasterForceMoveToOrigin);
-    add({"PlayAudio", "CreateSightEffect"});
-    add({"AddAllysHeal", "AddLowHpHeal", "AddHandsHeal", "AddEnemyBodyHeal", "AddBodyHeal"});
-    add({"BodyModResource", "RandomEnemy", "RandomAlly", "RandomAll"});
-    add({"ShowQTE"});
+    events.Add("PlayAudio", &Caster::PlayAudio);
+    events.Add("CreateSightEffect", &Caster::CreateSightEffect);
+    events.Add("AddAllysHeal", &Buffs::AddAllysHeal);
+    events.Add("AddLowHpHeal", &Buffs::AddLowHpHeal);
+    events.Add("AddHandsHeal", &Buffs::AddHandsHeal);
+    events.Add("AddEnemyBodyHeal", &Buffs::AddEnemyBodyHeal);
+    events.Add("AddBodyHeal", &Buffs::AddBodyHeal);
+    events.Add("BodyModResource", &Caster::BodyModResource);
+    events.Add("RandomEnemy", &Caster::RandomEnemy);
+    events.Add("RandomAlly", &Caster::RandomAlly);
+    events.Add("RandomAll", &Caster::RandomAll);
+    events.Add("ShowQTE", &Buffs::ShowQTE);
     events.Add("CastSkill", &Timeline::CastSkill);
-    add({"CancelSkill"});
+    events.Add("CancelSkill", &Buffs::CancelSkill);
     events.Add("MoveControl", &Timeline::MoveControl);
     return events;
 }

@@ -75,9 +75,10 @@ bool TimelineManager::RunCasterTimelineImmediate(const ObjectRef& caster, const 
     return true;
 }
 
-void TimelineManager::FixedUpdate() {
+void TimelineManager::FixedUpdate() { FixedUpdate(Engine::Time::fixedDeltaTime()); }
+
+void TimelineManager::FixedUpdate(float dt) {
     if (SceneVariants::IsPause() || !SceneVariants::Is战斗中() || timelines.empty()) return;
-    const float dt = Engine::Time::fixedDeltaTime();
     std::size_t index = 0;
     while (index < timelines.size()) {
         TimelineObjRef timeline = timelines[index];

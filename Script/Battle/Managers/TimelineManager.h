@@ -24,6 +24,8 @@ public:
     bool RunCasterTimelineImmediate(const ObjectRef& caster, const std::string& id);
 
     void FixedUpdate() override;
+    // One step of the given length; the battle steps by the engine's fixed step.
+    void FixedUpdate(float dt);
 
 private:
     // Advances one timeline; true when it has reached its end.

@@ -4,6 +4,7 @@
 #include "Engine/UI/ScrollRect.h"
 #include "Engine/UI/Slider.h"
 #include "Engine/UI/Toggle.h"
+#include "Engine/UI/ToggleGroup.h"
 
 using namespace Engine;
 

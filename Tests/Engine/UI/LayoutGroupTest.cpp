@@ -1,5 +1,7 @@
 #include "UiFixture.h"
 
+#include "Engine/UI/ContentSizeFitter.h"
+#include "Engine/UI/GridLayoutGroup.h"
 #include "Engine/UI/LayoutGroup.h"
 #include "Engine/UI/LayoutRebuilder.h"
 

@@ -4,6 +4,8 @@
 
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Scheduler.h"
+#include "Battle/SceneVariants.h"
+#include "Script/Core/Blackboard.h"
 #include "Script/Core/ClearStage.h"
 #include "Script/Core/FSMachine.h"
 #include "Script/Core/Geometry.h"
@@ -159,4 +161,21 @@ TEST(SetClassHelper, ReportsWhetherTheReferenceChanged) {
     EXPECT_FALSE(slot);
     Config::CardConfig other;
     EXPECT_THROW(UtilityHelper::SetClass(slot, &other), std::bad_cast);
+}
+
+TEST_F(DormantHelpersTest, BlackboardCommandsCountDownOnlyWhileTheBattleRuns) {
+    Engine::Ref<GameUtility::Blackboard> board = Engine::GameObject::Create("Blackboard")->AddComponent<GameUtility::Blackboard>();
+    board->commands = {{{"ai", "hud"}, 1, Engine::Any(7)}, {{"hud"}, 0, Engine::Any()}};
+    EXPECT_EQ(board->GetCommandsByExecutorKey("hud").size(), 2u);
+    EXPECT_EQ(board->GetCommandsByExecutorKey("ai").size(), 1u);
+    Engine::World::RunPendingStarts();
+    Battle::SceneVariants::IsPause(true);
+    Engine::World::RunFixedUpdate();
+    EXPECT_EQ(board->commands.size(), 2u) << "paused";
+    Battle::SceneVariants::IsPause(false);
+    Engine::World::RunFixedUpdate();
+    ASSERT_EQ(board->commands.size(), 1u);
+    EXPECT_EQ(board->commands[0].tick, 0);
+    Engine::World::RunFixedUpdate();
+    EXPECT_TRUE(board->commands.empty()) << "a command with tick 1 lives through two steps";
 }

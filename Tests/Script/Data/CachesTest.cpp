@@ -1,3 +1,5 @@
+#include "Battle/ChaState.h"
+#include "Engine/Core/GameObject.h"
 #include "Script/Core/AssetLoader.h"
 #include "Tests/Script/GameFixture.h"
 
@@ -92,4 +94,14 @@ TEST_F(CachesTest, OwenEquipsSkipsEmptySlots) {
     std::vector<Data::EquipDataPtr> owned = DataManager::OwenEquips();
     ASSERT_EQ(owned.size(), 1u);
     EXPECT_EQ(owned[0], equips[0]);
+}
+
+TEST_F(CachesTest, FighterSkillLevelAndDamageComeFromItsLearnedSkills) {
+    Engine::Ref<Battle::ChaState> fighter = Engine::GameObject::Create("fighter")->AddComponent<Battle::ChaState>();
+    fighter->LearnSkill(Battle::SkillModel("突刺", Battle::TimelineModel{}), 3);
+    EXPECT_EQ(DataManager::GetSkillLevel(*fighter, "突刺"), 3);
+    EXPECT_EQ(DataManager::GetSkillLevel(*fighter, "格挡"), 1) << "not learned";
+    EXPECT_EQ(DataManager::GetSkillDamage(*fighter, "突刺"), 20);
+    EXPECT_EQ(DataManager::GetSkillDamage(*fighter, "格挡"), 1) << "a description without numbers gives 1";
+    EXPECT_EQ(DataManager::GetSkillDamage(*fighter, "无此技能"), 0);
 }
