@@ -3,6 +3,7 @@
 #include "Battle/Core/DesignRows.h"
 #include "Battle/SceneVariants.h"
 #include "Script/Data/ConfigManager.h"
+#include "Script/Data/DataManager.h"
 #include "Script/Data/SkillAsset.h"
 
 namespace DesignerScripts::BuffSupport {
@@ -30,10 +31,7 @@ void Give(ChaState* to, const BuffModel& model, const ObjectRef& caster, const O
 
 const BuffModel& BuffRow(const std::string& id) { return DesignRows::Buff(id); }
 
-int SkillLevel(const ChaState& fighter, const std::string& id) {
-    const SkillObjRef skill = fighter.GetSkillById(id);
-    return skill ? skill->level : 1;
-}
+int SkillLevel(const ChaState& fighter, const std::string& id) { return Manager::DataManager::GetSkillLevel(fighter, id); }
 
 const Config::SkillAsset& SkillConfig(const std::string& id) {
     const Config::SkillAsset* config = Manager::ConfigManager::GetSkill(id);

@@ -11,6 +11,7 @@
 #include "DesignerScripts/Bullet.h"
 #include "Engine/Core/Log.h"
 #include "Script/Data/ConfigManager.h"
+#include "Script/Data/DataManager.h"
 #include "Script/Data/SkillAsset.h"
 
 namespace DesignerScripts {
@@ -42,9 +43,9 @@ SkillObjRef BulletSkill(const ChaState* caster, const std::string& id) {
 }
 
 int SkillDamage(const ChaState* caster, const std::string& id) {
+    if (caster) return Manager::DataManager::GetSkillDamage(*caster, id);
     const Config::SkillAsset* config = Manager::ConfigManager::GetSkill(id);
-    if (!config) return 0;
-    return static_cast<int>(config->GetValue(caster ? BuffSupport::SkillLevel(*caster, id) : 1));
+    return config ? static_cast<int>(config->GetValue(1)) : 0;
 }
 
 void HitWithSkill(BulletState* bullet, ChaState* target, bool stacksFromSkill) {
