@@ -40,14 +40,14 @@ std::optional<float> OggLength(const std::vector<unsigned char>& data) {
 }
 
 std::optional<float> WavLength(const std::string& path) {
-    SDL_AudioSpec spec;
+    SDL_AudioSpec format;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(path.c_str(), &spec, &buffer, &length)) return std::nullopt;
+    if (!SDL_LoadWAV(path.c_str(), &format, &buffer, &length)) return std::nullopt;
     SDL_FreeWAV(buffer);
-    int frameBytes = SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels;
-    if (frameBytes <= 0 || spec.freq <= 0) return std::nullopt;
-    return float(length / frameBytes) / float(spec.freq);
+    int frameBytes = SDL_AUDIO_BITSIZE(format.format) / 8 * format.channels;
+    if (frameBytes <= 0 || format.freq <= 0) return std::nullopt;
+    return float(length / frameBytes) / float(format.freq);
 }
 
 } // namespace

@@ -8,6 +8,7 @@ namespace Engine {
 enum class ImageType { Simple, Sliced, Filled };
 enum class FillMethod { Horizontal, Vertical, Radial360 };
 
+// How a sprite fills its rectangle.
 struct SpriteMeshSettings {
     ImageType type = ImageType::Simple;
     FillMethod fillMethod = FillMethod::Horizontal;

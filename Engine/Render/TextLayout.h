@@ -17,6 +17,7 @@ enum class VerticalAlignment { Top, Middle, Bottom };
 using TextMeasure = std::function<int(std::string_view)>;
 TextMeasure MeasureWith(TTF_Font* font);
 
+// Wrapping and line height for one layout.
 struct TextLayoutSettings {
     // Lines wrap when wider than this; 0 or less means no limit.
     float maxWidth = 0.0f;

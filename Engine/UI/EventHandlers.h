@@ -28,42 +28,49 @@ struct PointerEventData {
     int clickCount = 0;
 };
 
-// Pointer event interfaces; components implement the ones they care about.
+// Told when a pointer is pressed over it.
 class IPointerDownHandler {
 public:
     virtual ~IPointerDownHandler() = default;
     virtual void OnPointerDown(PointerEventData& data) = 0;
 };
+// Told when the press it took is released, wherever the pointer is.
 class IPointerUpHandler {
 public:
     virtual ~IPointerUpHandler() = default;
     virtual void OnPointerUp(PointerEventData& data) = 0;
 };
+// Told when a press and its release both land on it.
 class IPointerClickHandler {
 public:
     virtual ~IPointerClickHandler() = default;
     virtual void OnPointerClick(PointerEventData& data) = 0;
 };
+// Told at a press that might become a drag (to stop inertia or drop the threshold).
 class IInitializePotentialDragHandler {
 public:
     virtual ~IInitializePotentialDragHandler() = default;
     virtual void OnInitializePotentialDrag(PointerEventData& data) = 0;
 };
+// Told once when a press has moved past the drag threshold.
 class IBeginDragHandler {
 public:
     virtual ~IBeginDragHandler() = default;
     virtual void OnBeginDrag(PointerEventData& data) = 0;
 };
+// Told at every move of a drag; its presence makes an object draggable.
 class IDragHandler {
 public:
     virtual ~IDragHandler() = default;
     virtual void OnDrag(PointerEventData& data) = 0;
 };
+// Told when a drag's pointer is released.
 class IEndDragHandler {
 public:
     virtual ~IEndDragHandler() = default;
     virtual void OnEndDrag(PointerEventData& data) = 0;
 };
+// Told when a drag is released over it.
 class IDropHandler {
 public:
     virtual ~IDropHandler() = default;

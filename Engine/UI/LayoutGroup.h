@@ -62,11 +62,13 @@ private:
     int _axis;
 };
 
+// Children side by side, left to right.
 class HorizontalLayoutGroup : public LinearLayoutGroup {
 public:
     HorizontalLayoutGroup() : LinearLayoutGroup(0) {}
 };
 
+// Children one under another, top to bottom.
 class VerticalLayoutGroup : public LinearLayoutGroup {
 public:
     VerticalLayoutGroup() : LinearLayoutGroup(1) {}

@@ -78,7 +78,9 @@ void ActorManager::_CreateMonster(MonsterRef slot) { StartCoroutine(CreateMonste
 
 Engine::Routine ActorManager::CreateActorRoutine(MonsterRef slot) {
     if (!slot) co_return;
-    ChaState* cs = co_await CreateCharacter(slot, GetActorParent(*slot));
+    // Named, not a temporary inside co_await: g++ 12 destroys such temporaries twice.
+    auto creation = CreateCharacter(slot, GetActorParent(*slot));
+    ChaState* cs = co_await creation;
     if (!cs || !slot) co_return;
     Config::MonsterAsset* cfg = slot.Get();
     ApplyEquip(cs, GetEquips(cs));  // first, so the equipment's health counts in the start
@@ -92,7 +94,8 @@ Engine::Routine ActorManager::CreateActorRoutine(MonsterRef slot) {
 
 Engine::Routine ActorManager::CreateMonsterRoutine(MonsterRef slot) {
     if (!slot) co_return;
-    ChaState* cs = co_await CreateCharacter(slot, GetActorParent(*slot));
+    auto creation = CreateCharacter(slot, GetActorParent(*slot));
+    ChaState* cs = co_await creation;
     if (!cs || !slot) co_return;
     Config::MonsterAsset* cfg = slot.Get();
     cs->InitBaseProp(cfg->prop);
@@ -103,7 +106,8 @@ Engine::Routine ActorManager::CreateMonsterRoutine(MonsterRef slot) {
     AddHud(cs, &cfg->Huds);
     if (cfg->InitPower > 0) cs->ModResource(ChaResource(0, cfg->InitPower, 0));
     Engine::Ref<ChaState> fighter(cs);
-    co_await Engine::WaitRealSeconds(AiStartDelay);
+    auto delay = Engine::WaitRealSeconds(AiStartDelay);
+    co_await delay;
     if (!fighter) co_return;
     Engine::Ref<SimpleAI> ai = fighter->GetGameObject().AddComponent<SimpleAI>();
     ai->Run();

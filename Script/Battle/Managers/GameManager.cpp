@@ -10,13 +10,38 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Core/World.h"
 #include "Engine/Resources/Resources.h"
+#include "Engine/Render/SpriteRenderer.h"
 #include "Script/Core/GameState.h"
+#include "Script/Data/LevelListConfig.h"
 
 ENGINE_REGISTER_TYPE_AS(Battle::GameManager, "GameManager")
 
 namespace Battle {
 
 void GameManager::Awake() { SceneVariants::Init(); }
+
+void GameManager::Start() {
+    UpdateBg();
+    UpdateEnv();
+}
+
+void GameManager::UpdateBg() {
+    if (!levelListConfig || !bg) return;
+    if (Engine::Ref<Engine::Sprite> sprite = levelListConfig->GetBg(GameUtility::GameState::level)) bg->sprite = sprite;
+}
+
+void GameManager::UpdateEnv() {
+    if (!levelListConfig) return;
+    const std::string path = levelListConfig->GetEnvPath(GameUtility::GameState::level);
+    if (!path.empty()) StartCoroutine(LoadEnvironment(path));
+}
+
+Engine::Routine GameManager::LoadEnvironment(std::string path) {
+    auto load = Engine::Resources::LoadAsync<Engine::GameObject>("Prefabs/environment/" + path);
+    co_await load;
+    Engine::Ref<Engine::GameObject> environment = load->Asset<Engine::GameObject>();
+    if (environment) Engine::Instantiate(*environment, envRoot ? envRoot.Get() : &GetTransform());
+}
 
 Engine::GameObject* GameManager::CreateSightEffect(const std::string& effect, glm::vec3 pos, float degree,
                                                    const std::string& key, bool loop) {

@@ -5,9 +5,13 @@
 #include <glm/vec3.hpp>
 #include "Battle/Core/ObjectRef.h"
 #include "Engine/Core/Component.h"
+#include "Engine/Core/Routine.h"
 
 namespace Config {
 class LevelListConfig;
+}
+namespace Engine {
+class SpriteRenderer;
 }
 
 namespace Battle {
@@ -19,6 +23,8 @@ class GameManager : public Engine::Component {
 public:
     Config::LevelListConfig* levelListConfig = nullptr;
     ObjectRef root;  // parent of every sight effect; this object when unset
+    Engine::Ref<Engine::SpriteRenderer> bg;
+    Engine::Ref<Engine::Transform> envRoot;
     std::map<std::string, ObjectRef> sightEffect;
     std::vector<std::string> toRemoveKey;
     bool isShake = false;
@@ -34,10 +40,15 @@ public:
     void HitPause(int frame);
     void CameraShake(float duration, float strength);
 
+    void UpdateBg();
+    void UpdateEnv();
+
     void Awake() override;
+    void Start() override;
     void FixedUpdate() override;
 
 private:
+    Engine::Routine LoadEnvironment(std::string path);
     void ShakeStep(glm::vec3 start, float duration, float strength);
 
     Engine::Ref<ChaState> _skillingCha;

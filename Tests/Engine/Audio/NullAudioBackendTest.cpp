@@ -69,7 +69,6 @@ TEST(AudioClipLoad, ReadsWavLengthAndRejectsOtherFiles) {
     std::filesystem::create_directories(dir);
     std::string wav = (dir / "beep.wav").string();
     // Half a second of 8 kHz mono 16-bit silence.
-    SDL_AudioSpec spec{};
     std::vector<std::int16_t> samples(4000, 0);
     SDL_RWops* out = SDL_RWFromFile(wav.c_str(), "wb");
     ASSERT_NE(out, nullptr);
@@ -79,7 +78,6 @@ TEST(AudioClipLoad, ReadsWavLengthAndRejectsOtherFiles) {
     u32(16); u16(1); u16(1); u32(8000); u32(16000); u16(2); u16(16);
     SDL_RWwrite(out, "data", 1, 4); u32(8000); SDL_RWwrite(out, samples.data(), 2, samples.size());
     SDL_RWclose(out);
-    (void)spec;
 
     auto clip = AudioClip::Load(wav);
     ASSERT_TRUE(clip);

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <memory>
 #include <set>
 #include "Battle/Timeline/TimelineObj.h"
+#include "DesignerScripts/Timeline.h"
 #include "DesignerScripts/Timeline/BuffEvents.h"
 #include "Engine/Core/Random.h"
 #include "Tests/Script/Battle/BattleFixture.h"
@@ -138,4 +140,24 @@ TEST_F(TimelineBuffEventsTest, CancelSkillEndsOtherRunsOnlyForThePlayersSide) {
         EXPECT_EQ(cancel->timeElapsed, 0.0f);
         runner().RemoveTimelines(caster->Self());
     }
+}
+
+TEST_F(TimelineBuffEventsTest, FollowUpsReachThePromptOnlyOnThePlayersSide) {
+    BuffEvents::ShowQTE(RunOf(claw), MakeParams({std::string("追击"), 2}));
+    EXPECT_TRUE(QTEPanel::Offers().empty()) << "an enemy is offered nothing";
+    BuffEvents::ShowQTE(RunOf(left), MakeParams({std::string("追击"), 2}));
+    ASSERT_EQ(QTEPanel::Offers().size(), 1u);
+    EXPECT_EQ(QTEPanel::Offers().front().skilling, "劈砍");
+    EXPECT_EQ(QTEPanel::Offers().front().skill, "追击");
+    EXPECT_EQ(QTEPanel::Offers().front().level, 2);
+
+    // An enemy's follow-up after its cast is appended instead, and runs once the cast has started.
+    BuffModel chain = PlainBuff("技能追加技能", 1);
+    chain.onCastParams = MakeParams({std::string("劈砍"), std::string("追击")});
+    claw->AddBuff(AddBuffInfo(chain, claw->Self(), claw->Self(), 1, 1.0f, true, true));
+    const SkillObjRef clawSlash = Learn(claw, "劈砍");
+    DesignerScripts::Timeline::CastSkill(RunOf(claw, "技能条", clawSlash), MakeParams({std::string("劈砍")}));
+    Step(30);
+    EXPECT_EQ(QTEPanel::Offers().size(), 1u);
+    EXPECT_NE(std::find(EventLog().begin(), EventLog().end(), "追击@0"), EventLog().end());
 }
