@@ -6,6 +6,7 @@
 #include "DesignerScripts/Buff/BuffSupport.h"
 #include "Script/Core/Utility.h"
 #include "Script/Data/SkillAsset.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
 #include "UI/Hud/Hud.h"
 
@@ -36,7 +37,11 @@ int DecliningHeal(const BuffObjRef& buff, const ChaState& fighter) {
 
 void CopyLastCard(ChaState* fighter) {
     const std::vector<BuffObjRef> records = fighter->GetBuffById("RecordCard");
-    if (records.empty()) throw ParamError("a copying fighter carries no RecordCard");
+    // Without a card record there is nothing to copy yet.
+    if (records.empty()) {
+        Engine::Log::Warning("buff copy on " + fighter->GetGameObject().Name() + " finds no RecordCard");
+        return;
+    }
     const auto* used = MapValue<std::vector<std::string>>(records.front()->buffParam, "UsedCard");
     if (!used || used->size() < 2) return;
     std::string id;

@@ -100,7 +100,7 @@ void Release(BulletState* bullet, const std::string& captiveName) {
 void Grab(BulletState* bullet, ChaState* target) {
     target->isIn硬直 = true;
     bullet->fireDegree = 180.0f;
-    bullet->model.radius = 2.11f;
+    bullet->SetRadius(2.11f);
     if (!bullet->param.count("_target")) bullet->param["_target"] = target->GetGameObject().Name();
     if (!bullet->param.count("_parent"))
         bullet->param["_parent"] = Engine::Ref<Engine::Transform>(target->GetTransform().Parent());
@@ -182,8 +182,7 @@ void Bullet::CreateAoEOnRemoved(BulletState* bullet) {
     if (!Alive(bullet)) return;
     const Params& p = bullet->model.onRemovedParams;
     if (ParamCount(p) == 0) return;
-    Engine::Ref<UnitMove> move = bullet->GetComponent<UnitMove>();
-    const bool cutShort = bullet->duration > 0.0f || (move && move->hitObstacle());
+    const bool cutShort = bullet->duration > 0.0f || bullet->HitObstacle();
     const std::size_t entry = ParamCount(p) >= 2 && cutShort ? 1 : 0;
     LaunchFrom(bullet, ParamAt<AoeLauncherRef>(p, entry), true);
 }
