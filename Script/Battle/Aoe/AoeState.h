@@ -1,11 +1,17 @@
 #pragma once
+#include <memory>
 #include <vector>
+#include "Battle/Aoe/AoeLauncher.h"
 #include "Battle/Aoe/AoeModel.h"
 #include "Battle/Core/ObjectRef.h"
-#include "Engine/Core/Component.h"
 #include "Battle/Records/ChaProperty.h"
+#include "Battle/Unit/UnitMove.h"
+#include "Battle/Unit/UnitRotate.h"
+#include "Engine/Core/Component.h"
 
 namespace Battle {
+
+class AoeManager;
 
 // A live area effect on the board; the area-effect manager steps it.
 class AoeState : public Engine::Component {
@@ -25,11 +31,26 @@ public:
     std::vector<ObjectRef> characterInRange;
     std::vector<ObjectRef> bulletInRange;
     Params tweenParam;
+    Engine::Ref<UnitMove> unitMove;
+    Engine::Ref<UnitRotate> unitRotate;
+    ObjectRef viewContainer;
 
     glm::vec3 velocity() const { return _velo; }
 
+    void InitByAoeLauncher(const AoeLauncher& aoe);
+    // Moves by exactly the info's displacement over one step; none moves nothing.
+    void SetMoveAndRotate(const std::shared_ptr<AoeMoveInfo>& aoeMoveInfo);
+    bool HitObstacle() const;
+    void synchronizedUnits();
+
+protected:
+    void Start() override { synchronizedUnits(); }
+
 private:
+    friend class AoeManager;
     glm::vec3 _velo{0.0f};
+    // Set once an immediate remove has begun, so a hook cannot start it again.
+    bool _removing = false;
 };
 
 } // namespace Battle

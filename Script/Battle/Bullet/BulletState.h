@@ -1,11 +1,17 @@
 #pragma once
 #include <vector>
+#include "Battle/Bullet/BulletLauncher.h"
 #include "Battle/Bullet/BulletModel.h"
 #include "Battle/Core/ObjectRef.h"
-#include "Engine/Core/Component.h"
 #include "Battle/Records/ChaProperty.h"
+#include "Battle/Unit/UnitMove.h"
+#include "Battle/Unit/UnitRotate.h"
+#include "Engine/Core/Component.h"
 
 namespace Battle {
+
+class BulletManager;
+class ChaState;
 
 // How long one fighter stays safe from the same bullet.
 struct BulletHitRecord {
@@ -34,8 +40,30 @@ public:
     std::int32_t hp = 1;
     MoveType moveType = MoveType::fly;
     bool smoothMove = false;
+    Engine::Ref<UnitRotate> unitRotate;
+    Engine::Ref<UnitMove> unitMove;
+    ObjectRef viewContainer;
 
     glm::vec3 velocity() const { return moveForce; }
+
+    void InitByBulletLauncher(const BulletLauncher& bullet, const std::vector<ObjectRef>& targets);
+    // One step of steering: mf is the wanted force in the bullet's own frame.
+    void SetMoveForce(glm::vec3 mf);
+    bool CanHit(const ChaState* target) const;
+    void AddHitRecord(const ObjectRef& target);
+    bool HitObstacle() const;
+    void SetMoveType(MoveType toType);
+    void SetRadius(float radius);
+    static glm::vec3 RotateZ(glm::vec3 v, float radians);
+    void synchronizedUnits();
+
+protected:
+    void Start() override { synchronizedUnits(); }
+
+private:
+    friend class BulletManager;
+    // Set once an immediate remove has begun, so a hook cannot start it again.
+    bool _removing = false;
 };
 
 } // namespace Battle

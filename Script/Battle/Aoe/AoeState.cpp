@@ -1,0 +1,73 @@
+#include "Battle/Aoe/AoeState.h"
+#include "Battle/ChaState.h"
+#include "Battle/SceneVariants.h"
+#include "Battle/Unit/Presentation.h"
+#include "Engine/Core/Instantiate.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Reflection.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Core/Transform.h"
+#include "Engine/Resources/Resources.h"
+
+ENGINE_REGISTER_TYPE_AS(Battle::AoeState, "AoeState")
+
+namespace Battle {
+
+namespace {
+void AddLook(const ObjectRef& container, const std::string& path) {
+    auto look = Engine::Resources::Load<Engine::GameObject>(path);
+    if (!look) {
+        Engine::Log::Warning("area-effect look not found: \"" + path + "\"");
+        return;
+    }
+    Engine::Transform* parent = container ? &container->GetTransform() : nullptr;
+    ObjectRef view = Engine::Instantiate(*look, parent);
+    view->GetTransform().SetLocalPosition(glm::vec3(0.0f));
+    view->GetTransform().SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+}
+} // namespace
+
+void AoeState::InitByAoeLauncher(const AoeLauncher& aoe) {
+    model = aoe.model;
+    radius = aoe.radius;
+    duration = aoe.duration;
+    timeElapsed = 0.0f;
+    tween = aoe.tween;
+    tweenParam = aoe.tweenParam;
+    tweenRunnedTime = 0.0f;
+    param = aoe.param ? *aoe.param : ParamMap{};
+    caster = aoe.caster;
+    // A caster that is no registered fighter lends no properties, as with bullets.
+    const ChaState* casterCha = caster ? SceneVariants::GetActor(caster->Name()) : nullptr;
+    propWhileCreate = casterCha ? casterCha->property() : ChaProperty::zero;
+    GetTransform().SetPosition(aoe.position);
+    synchronizedUnits();
+    if (!model.viewTemplate.empty()) AddLook(viewContainer, "Prefabs/" + model.viewTemplate);
+    const glm::vec3 at = GetTransform().Position();
+    GetTransform().SetPosition(glm::vec3(at.x, at.y, 0.0f));
+}
+
+void AoeState::SetMoveAndRotate(const std::shared_ptr<AoeMoveInfo>& aoeMoveInfo) {
+    if (!aoeMoveInfo) return;
+    if (unitMove) {
+        unitMove->moveType = aoeMoveInfo->moveType;
+        unitMove->bodyRadius = radius;
+        _velo = aoeMoveInfo->velocity / Engine::Time::fixedDeltaTime();
+        unitMove->MoveBy(_velo);
+    }
+    if (unitRotate) unitRotate->targetDegree = aoeMoveInfo->rotateToDegree;
+}
+
+bool AoeState::HitObstacle() const { return unitMove && unitMove->hitObstacle(); }
+
+void AoeState::synchronizedUnits() {
+    if (!unitMove) unitMove = GetComponent<UnitMove>();
+    if (!unitRotate) unitRotate = GetComponent<UnitRotate>();
+    if (!viewContainer)
+        if (Engine::Ref<ViewContainer> container = GetComponentInChildren<ViewContainer>()) viewContainer = &container->GetGameObject();
+    if (!unitMove) return;
+    unitMove->bodyRadius = radius;
+    unitMove->smoothMove = !model.removeOnObstacle;
+}
+
+} // namespace Battle
