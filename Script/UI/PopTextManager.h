@@ -6,7 +6,8 @@
 #include "Battle/Core/ObjectRef.h"
 #include "Engine/Core/Component.h"
 
-// Floating numbers and texts over fighters; each label is kept so the display can draw it.
+// Makes the floating numbers, texts and skill names over fighters as children of its canvas;
+// each request is also kept in `labels` so the battle's log can read what was shown.
 class PopTextManager : public Engine::Component {
 public:
     enum class Kind { Heal, Crit, Attack, Text, SkillName };
@@ -27,4 +28,8 @@ public:
     void PopUpStringOnCharacter(const Battle::ObjectRef& cha, const std::string& text, glm::vec3 offset, int size,
                                 float popHeight, float duration);
     void PopupSkillNameOnCharacter(const Battle::ObjectRef& cha, const std::string& skill, Engine::Color color);
+
+private:
+    // A new label from its template under this canvas; absent when the template is missing.
+    Battle::ObjectRef Spawn(const std::string& path);
 };

@@ -1,0 +1,33 @@
+#include "UI/UnitPopText.h"
+
+#include <algorithm>
+#include <cmath>
+#include "Battle/SceneVariants.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Core/World.h"
+#include "Engine/UI/RectTransform.h"
+
+ENGINE_REGISTER_TYPE(UnitPopText)
+
+float UnitPopText::ease(float t) { return std::sqrt(std::clamp(t, 0.0f, 1.0f)); }
+
+void UnitPopText::Update() { Step(Engine::Time::deltaTime()); }
+
+bool UnitPopText::Step(float delta) {
+    if (Battle::SceneVariants::IsPause()) return true;
+    if (!target) {
+        Engine::Destroy(&GetGameObject());
+        return false;
+    }
+    glm::vec3 anchor = targetPosition;
+    if (anchor == glm::vec3(0.0f)) anchor = target->GetTransform().Position();
+    const float progress = ease((totalDuration - duration) / totalDuration);
+    const glm::vec3 placed(anchor.x * 100.0f, anchor.y * 100.0f + popHeight * progress, 0.0f);
+    if (auto* rect = dynamic_cast<Engine::RectTransform*>(&GetTransform())) rect->SetAnchoredPosition({placed.x, placed.y});
+    const glm::vec3 local = GetTransform().LocalPosition();
+    GetTransform().SetLocalPosition({local.x, local.y, 0.0f});
+    duration -= delta;
+    if (duration > 0.0f) return true;
+    Engine::Destroy(&GetGameObject());
+    return false;
+}
