@@ -3,7 +3,6 @@
 namespace DesignerScripts {
 
 using namespace Battle;
-using Objects = const std::vector<ObjectRef>&;
 
 struct AoE::Registries {
     Registry<AoeOnCreate> onCreate;
@@ -16,12 +15,15 @@ struct AoE::Registries {
     Registry<AoeTween> aoeTween;
 
     Registries() {
-        for (const char* key : {"CreateSightEffect", "FollowCaster"}) onCreate.Add(key, Unwritten<void, AoeState*>);
-        for (const char* key : {"DoDamageOnRemoved", "CreateAoeOnRemoved"}) onRemoved.Add(key, Unwritten<void, AoeState*>);
-        onTick.Add("OnAoeTick", Unwritten<void, AoeState*>);
-        for (const char* key : {"DoDamageToEnterCha", "OnChaEnter"}) onChaEnter.Add(key, Unwritten<void, AoeState*, Objects>);
-        onBulletEnter.Add("RemoveBullet", Unwritten<void, AoeState*, Objects>);
-        aoeTween.Add("AroundCaster", Unwritten<std::shared_ptr<AoeMoveInfo>, AoeState*, float>);
+        onCreate.Add("CreateSightEffect", &AoE::CreateSightEffect);
+        onCreate.Add("FollowCaster", &AoE::FollowCaster);
+        onRemoved.Add("DoDamageOnRemoved", &AoE::DoDamageOnRemoved);
+        onRemoved.Add("CreateAoeOnRemoved", &AoE::CreateAoeOnRemoved);
+        onTick.Add("OnAoeTick", &AoE::OnAoeTick);
+        onChaEnter.Add("DoDamageToEnterCha", &AoE::DoDamageToEnterCha);
+        onChaEnter.Add("OnChaEnter", &AoE::OnChaEnter);
+        onBulletEnter.Add("RemoveBullet", &AoE::RemoveBullet);
+        aoeTween.Add("AroundCaster", &AoE::AroundCaster);
     }
 };
 

@@ -15,18 +15,25 @@ struct Buff::Registries {
     Registry<BuffOnBeKilled> beKilled;
 
     Registries() {
-        for (const char* key : {"OnBuffOccur", "RecordOriginProp", "AddAttack", "AddPowerEffic", "AddHud"})
-            onOccur.Add(key, Unwritten<void, const BuffObjRef&, int>);
-        for (const char* key : {"RestoreAttack", "RestorePowerEffic", "OnRemoveBuff"})
-            onRemoved.Add(key, Unwritten<void, const BuffObjRef&>);
-        for (const char* key : {"AddPower", "OnTickBuff", "On流血Tick"}) onTick.Add(key, Unwritten<void, const BuffObjRef&>);
-        // Until their bodies exist the cast hooks leave the timeline as it came.
-        for (const char* key : {"RecordUseCard", "OnBuffCast", "MergetSkill", "ReplaceSkill"})
-            onCast.Add(key, [](const BuffObjRef&, const SkillObjRef&, const TimelineObjRef& timeline) { return timeline; });
-        onHit.Add("OnBuffHit", Unwritten<void, const BuffObjRef&, DamageInfoRef&, ChaState*>);
-        beHurt.Add("OnBeHurt", Unwritten<void, const BuffObjRef&, DamageInfoRef&, ChaState*>);
-        onKill.Add("OnKill", Unwritten<void, const BuffObjRef&, DamageInfoRef&, ChaState*>);
-        beKilled.Add("OnDead", Unwritten<void, const BuffObjRef&, DamageInfoRef&, ChaState*>);
+        onOccur.Add("OnBuffOccur", &Buff::OnBuffOccur);
+        onOccur.Add("RecordOriginProp", &Buff::RecordOriginProp);
+        onOccur.Add("AddAttack", &Buff::AddAttack);
+        onOccur.Add("AddPowerEffic", &Buff::AddPowerEffic);
+        onOccur.Add("AddHud", &Buff::AddHud);
+        onRemoved.Add("RestoreAttack", &Buff::RestoreAttack);
+        onRemoved.Add("RestorePowerEffic", &Buff::RestorePowerEffic);
+        onRemoved.Add("OnRemoveBuff", &Buff::OnRemoveBuff);
+        onTick.Add("AddPower", &Buff::AddPower);
+        onTick.Add("OnTickBuff", &Buff::OnTickBuff);
+        onTick.Add("On流血Tick", &Buff::On流血Tick);
+        onCast.Add("RecordUseCard", &Buff::RecordUseCard);
+        onCast.Add("OnBuffCast", &Buff::OnBuffCast);
+        onCast.Add("MergetSkill", &Buff::MergetSkill);
+        onCast.Add("ReplaceSkill", &Buff::ReplaceSkill);
+        onHit.Add("OnBuffHit", &Buff::OnBuffHit);
+        beHurt.Add("OnBeHurt", &Buff::OnBeHurt);
+        onKill.Add("OnKill", &Buff::OnKill);
+        beKilled.Add("OnDead", &Buff::OnDead);
     }
 };
 

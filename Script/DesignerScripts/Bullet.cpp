@@ -12,15 +12,20 @@ struct Bullet::Registries {
     Registry<BulletTargettingFunction> targetting;
 
     Registries() {
-        for (const char* key : {"RecordBullet", "FireAudio"}) onCreate.Add(key, Unwritten<void, BulletState*>);
-        for (const char* key : {"CommonBulletHit", "AddBuffOnHit", "CreateAoEOnHit", "ChainsHit"})
-            onHit.Add(key, Unwritten<void, BulletState*, ChaState*>);
-        for (const char* key : {"CommonBulletRemoved", "CreateAoEOnRemoved"}) onRemoved.Add(key, Unwritten<void, BulletState*>);
-        // Until the motion scripts exist a bullet flies straight along its heading.
-        for (const char* key : {"FollowingTarget", "SlowlyFaster"})
-            tween.Add(key, [](float, BulletState*, const ObjectRef&) { return glm::vec3(0.0f, 1.0f, 0.0f); });
-        for (const char* key : {"GetNearestEnemy", "BulletCasterSelf", "GetEnemy", "GetRandomEnemy"})
-            targetting.Add(key, Unwritten<ObjectRef, BulletState*, const std::vector<ObjectRef>&>);
+        onCreate.Add("RecordBullet", &Bullet::RecordBullet);
+        onCreate.Add("FireAudio", &Bullet::FireAudio);
+        onHit.Add("CommonBulletHit", &Bullet::CommonBulletHit);
+        onHit.Add("AddBuffOnHit", &Bullet::AddBuffOnHit);
+        onHit.Add("CreateAoEOnHit", &Bullet::CreateAoEOnHit);
+        onHit.Add("ChainsHit", &Bullet::ChainsHit);
+        onRemoved.Add("CommonBulletRemoved", &Bullet::CommonBulletRemoved);
+        onRemoved.Add("CreateAoEOnRemoved", &Bullet::CreateAoEOnRemoved);
+        tween.Add("FollowingTarget", &Bullet::FollowingTarget);
+        tween.Add("SlowlyFaster", &Bullet::SlowlyFaster);
+        targetting.Add("GetNearestEnemy", &Bullet::GetNearestEnemy);
+        targetting.Add("BulletCasterSelf", &Bullet::BulletCasterSelf);
+        targetting.Add("GetEnemy", &Bullet::GetEnemy);
+        targetting.Add("GetRandomEnemy", &Bullet::GetRandomEnemy);
     }
 };
 

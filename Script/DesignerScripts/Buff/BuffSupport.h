@@ -1,0 +1,56 @@
+#pragma once
+#include <any>
+#include <string>
+#include <vector>
+#include "Battle/Buff/AddBuffInfo.h"
+#include "Battle/Buff/BuffObj.h"
+#include "Battle/ChaState.h"
+#include "Battle/Records/Damage.h"
+#include "Battle/Records/DamageInfoTag.h"
+
+namespace Config {
+class SkillAsset;
+}
+
+namespace DesignerScripts::BuffSupport {
+
+// The registered fighter of a scene object, or none.
+Battle::ChaState* FighterOf(const Battle::ObjectRef& object);
+inline Battle::ChaState* CarrierOf(const Battle::BuffObjRef& buff) { return FighterOf(buff->carrier); }
+inline std::string NameOf(const Battle::ObjectRef& object) { return object ? object->Name() : std::string(); }
+
+// The buff's tags in row order; a row without tags has none.
+const std::vector<std::string>& TagsOf(const Battle::BuffModel& model);
+bool HasBuffTag(const Battle::BuffModel& model, const std::string& tag);
+
+// One add-buff request to a fighter.
+void Give(Battle::ChaState* to, const Battle::BuffModel& model, const Battle::ObjectRef& caster,
+          const Battle::ObjectRef& target, int stack, float duration, bool durationSet, bool permanent,
+          std::any param = {});
+// The buff table's model of an id; a missing id is a content fault.
+const Battle::BuffModel& BuffRow(const std::string& id);
+
+// The learned level of a skill, 1 when not learned.
+int SkillLevel(const Battle::ChaState& fighter, const std::string& id);
+// The skill config of an id; a missing one is a content fault.
+const Config::SkillAsset& SkillConfig(const std::string& id);
+// A skill number at a level, truncated toward zero.
+int SkillNumber(const std::string& id, int level, int index);
+
+// Heals and damages without hit effect, direction 0 and critical rate 0.
+void QueueDamage(const Battle::ObjectRef& from, const Battle::ObjectRef& to, Battle::Damage damage,
+                 std::vector<Battle::DamageInfoTag> tags);
+void QueueHeal(const Battle::ObjectRef& from, const Battle::ObjectRef& to, int amount, Battle::DamageInfoTag tag);
+
+// Text entry of a parameter array: an absent or empty entry reads as "".
+std::string TextAt(const Battle::Params& params, std::size_t index);
+
+// A buff parameter that must be present.
+template <typename T>
+const T& RequiredParam(const Battle::ParamMap& map, const std::string& key) {
+    const T* value = Battle::MapValue<T>(map, key);
+    if (!value) throw Battle::ParamError("buff parameter \"" + key + "\" is missing");
+    return *value;
+}
+
+} // namespace DesignerScripts::BuffSupport

@@ -1,0 +1,108 @@
+#include "Battle/SceneVariants.h"
+#include "Battle/Unit/Presentation.h"
+#include "DesignerScripts/Buff.h"
+#include "DesignerScripts/Buff/BuffSupport.h"
+#include "UI/Hud/ActionBar.h"
+#include "UI/Hud/BuffListUI.h"
+#include "UI/Hud/ChaDefValue.h"
+#include "UI/Hud/Hud.h"
+#include "UI/Hud/PlayerStateListener.h"
+
+namespace DesignerScripts {
+
+using namespace Battle;
+using namespace BuffSupport;
+
+namespace {
+
+void Listen(Engine::GameObject& widget, ChaState* fighter) {
+    if (Engine::Ref<PlayerStateListener> listener = widget.GetComponent<PlayerStateListener>())
+        listener->playerObject = fighter->Self();
+}
+
+void Place(Engine::GameObject& widget, float x, float y) { widget.GetTransform().SetLocalPosition(glm::vec3(x, y, 0.0f)); }
+
+void PlaceByTag(const std::string& tag, Engine::GameObject& widget, const BuffObjRef& buff, ChaState* fighter) {
+    if (tag == "架势条Hud") {
+        Place(widget, 0, 96);
+        Listen(widget, fighter);
+    } else if (tag == "HpPlayerHud") {
+        Place(widget, 0, 120);
+        Listen(widget, fighter);
+    } else if (tag == "HpBossHud") {
+        Place(widget, 0, 140);
+        Listen(widget, fighter);
+    } else if (tag == "BuffListHud") {
+        if (!fighter->Is怪物())
+            Place(widget, 0, 141);
+        else
+            Place(widget, 0, fighter->Is身躯() ? 90.0f : 120.0f);
+        if (Engine::Ref<BuffListUI> list = widget.GetComponent<BuffListUI>()) list->playerObject = fighter->Self();
+    } else if (tag == "PowerHud") {
+        if (fighter->Is主角())
+            Place(widget, 60, -370);
+        else if (fighter->Is怪物())
+            Place(widget, 60, -170);
+        Listen(widget, fighter);
+    } else if (tag == "SkillActionHud") {
+        Place(widget, 0, 120);
+        if (Engine::Ref<ActionBar> bar = widget.GetComponent<ActionBar>()) bar->UpdateValue(buff->duration);
+    } else if (tag == "CardHud") {
+        // The hand itself is dealt by the battle screen; here it only takes its place.
+        if (fighter->Is身躯()) Place(widget, 0, -205);
+    } else if (tag == "DefHud") {
+        Place(widget, -60, 77);
+        if (Engine::Ref<ChaDefValue> shield = widget.GetComponent<ChaDefValue>()) shield->UpdateValue(buff->stack);
+    }
+}
+
+} // namespace
+
+void Buff::AddHud(const BuffObjRef& buff, int) {
+    ChaState* fighter = CarrierOf(buff);
+    if (!fighter) return;
+    Engine::Ref<Hud> hud = fighter->GetComponent<Hud>();
+    if (!hud) throw ParamError("display buff " + buff->model.id + " on a fighter without a Hud");
+    Engine::Transform* carrier = &fighter->GetTransform();
+    const std::string name = TextAt(buff->model.onOccurParams, 0);
+    hud->Sethud(carrier, name);
+    if (!hud->hud) return;
+    Engine::GameObject* widget = hud->GetHud(carrier, name);
+    if (!widget) return;
+    const glm::vec3 viewScale = fighter->viewContainer() ? fighter->viewContainer()->GetTransform().LocalScale() : glm::vec3(1.0f);
+    hud->hud->GetTransform().SetLocalScale(viewScale * 0.01f);
+    Place(*widget, 0, 0);
+    const std::vector<std::string> tags = TagsOf(buff->model);
+    for (const std::string& tag : tags) PlaceByTag(tag, *widget, buff, fighter);
+    Engine::Transform* root = widget->GetTransform().Parent();
+    if (root) root->SetParent(carrier->Parent(), true);
+}
+
+void Buff::RemoveHud(const BuffObjRef&, ChaState* cs, const Params& args) {
+    if (!cs) return;
+    const std::string name = TextAt(args, 0);
+    if (name.empty()) return;
+    if (Engine::Ref<Hud> hud = cs->GetComponent<Hud>()) hud->RemoveHud(name);
+}
+
+void Buff::PlaySightEffect(const BuffObjRef& buff, ChaState* cs, float, const Params& args) {
+    if (!cs || ParamCount(args) < 3) return;
+    const std::string tag = TextAt(args, 0);
+    const std::string key = ParamAt<std::string>(args, 1);
+    const std::string effect = TextAt(args, 2);
+    UnitBindPoint* point = cs->bindPoints ? cs->bindPoints->GetBindPointByKey(key) : nullptr;
+    // A look without that point shows no effect rather than failing the whole hook.
+    if (!point) return;
+    if ((tag.empty() || cs->HasTag(tag)) && !effect.empty())
+        cs->PlaySightEffect(key, effect, TextAt(args, 3), ParamOr<bool>(args, 4, false));
+    if (!HasBuffTag(buff->model, "Fill")) return;
+    Engine::Ref<SpriteFill> fill = point->GetComponentInChildren<SpriteFill>();
+    if (fill) fill->Fill(1.0f, 0.0f, buff->duration, nullptr);
+}
+
+void Buff::StopSightEffect(const BuffObjRef&, ChaState* cs, const Params& args) {
+    if (!cs || ParamCount(args) < 2) return;
+    cs->StopSightEffect(ParamAt<std::string>(args, 0), ParamAt<std::string>(args, 1));
+}
+
+} // namespace DesignerScripts
