@@ -1,13 +1,40 @@
 #pragma once
 #include <vector>
+#include "Engine/Core/Reflection.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/RectTransform.h"
+#include "Script/Data/CardLibAsset.h"
+#include "Script/Data/LevelListConfig.h"
+#include "Script/Data/LevelListData.h"
+#include "Script/UI/UIBase.h"
 
-// The battle result panel.
-class EndPanel {
+// The battle result: win or loss with its sound, and on a win the drops and the level's clear.
+class EndPanel : public Manager::UIBase {
 public:
-    // Pushes the result panel on the tip layer; every result shown so far is kept in order.
-    static void Show(bool isWin) { Shown().push_back(isWin); }
-    static std::vector<bool>& Shown() {
-        static std::vector<bool> shown;
-        return shown;
+    Engine::Ref<Data::LevelListData> levelListData;
+    Engine::Ref<Config::LevelListConfig> levelListConfig;
+    Engine::Ref<Engine::RectTransform> win;
+    Engine::Ref<Engine::RectTransform> fail;
+    Engine::Ref<Data::CardLibAsset> cardConfig;
+    Engine::Ref<Data::CardLibAsset> cardLib;
+    Engine::Ref<Engine::RectTransform> dropParent;
+    // Templates cannot carry listeners, so the panel binds its own button to EndBattle.
+    Engine::Ref<Engine::Button> backButton;
+
+    // Pushes a new result panel on the tip layer; every result is also kept in order for the battle's log.
+    static void Show(bool isWin);
+    static std::vector<bool>& Shown();
+
+    void OnStart(const Engine::AnyArray& args) override;
+    void Setup(bool isWin);
+    void ApplyDrop();
+    void SetDropListView();
+    // The panel's button: back to the main menu.
+    void EndBattle();
+
+    static void DeclareFields(Engine::FieldList<EndPanel>& f) {
+        f.Add("levelListData", &EndPanel::levelListData).Add("levelListConfig", &EndPanel::levelListConfig);
+        f.Add("win", &EndPanel::win).Add("fail", &EndPanel::fail).Add("cardConfig", &EndPanel::cardConfig);
+        f.Add("cardLib", &EndPanel::cardLib).Add("dropParent", &EndPanel::dropParent).Add("backButton", &EndPanel::backButton);
     }
 };

@@ -79,7 +79,7 @@ TEST(BuffTable, BindsTheNamedScripts) {
     using DesingerTables::Tests::CountBound;
     using Counts = std::map<std::string, int>;
     auto check = [](const auto& registry, auto hookOf, const Counts& expected) {
-        if (!DesingerTables::Tests::AllDistinct(registry)) return;  // placeholder bodies look alike
+        ASSERT_TRUE(DesingerTables::Tests::AllDistinct(registry)) << "two scripts share one body";
         EXPECT_EQ(CountBound(registry, hookOf), expected);
     };
     check(Buff::onOccurFunc(), [](const BuffModel& m) { return m.onOccur; },

@@ -95,7 +95,7 @@ TEST(TimelineTable, EverySkillRowForbidsSkillsFirstAndAllowsThemAtItsEnd) {
 
 TEST(TimelineTable, RowsUseThirtySevenDistinctEvents) {
     const auto& registry = DesignerScripts::Timeline::functions();
-    if (!DesingerTables::Tests::AllDistinct(registry)) GTEST_SKIP() << "placeholder events cannot be told apart";
+    ASSERT_TRUE(DesingerTables::Tests::AllDistinct(registry)) << "two events share one body";
     std::set<std::string> used;
     for (const auto& [id, model] : Timeline::data)
         for (const TimelineNode& node : *model.nodes)

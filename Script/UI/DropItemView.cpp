@@ -1,0 +1,47 @@
+#include "UI/DropItemView.h"
+
+#include <memory>
+#include "Engine/Core/GameObject.h"
+#include "Script/Data/CardInfo.h"
+
+ENGINE_REGISTER_TYPE(DropItemView)
+
+namespace {
+
+Engine::GameObject* Child(const Engine::Component& owner, const char* name) {
+    Engine::Transform* found = owner.GetTransform().Find(name);
+    return found ? &found->GetGameObject() : nullptr;
+}
+
+template <typename T> void Show(const Engine::Ref<T>& face, bool shown) {
+    if (face) face->GetGameObject().SetActive(shown);
+}
+
+} // namespace
+
+void DropItemView::SyncTransforms(const Config::DropItem& dropItem) {
+    using Config::DropType;
+    if (dropItem.type == DropType::技能 && !cardView)
+        if (auto* child = Child(*this, "card-view")) cardView = child->GetComponent<Manager::CardView>();
+    if (dropItem.type == DropType::装备 && !equipView)
+        if (auto* child = Child(*this, "equip-view")) equipView = Engine::Ref<Engine::GameObject>(child);
+    if (dropItem.type == DropType::钱币 && !goldView)
+        if (auto* child = Child(*this, "gold-view")) goldView = child->GetComponent<GoldView>();
+    Show(cardView, dropItem.type == DropType::技能);
+    if (equipView) equipView->SetActive(dropItem.type == DropType::装备);
+    Show(goldView, dropItem.type == DropType::钱币);
+}
+
+void DropItemView::Setup(const Config::DropItem& dropItem) {
+    SyncTransforms(dropItem);
+    switch (dropItem.type) {
+    case Config::DropType::技能:
+        if (cardView) cardView->SetupAsync(std::make_shared<Data::CardInfo>(dropItem.id, dropItem.level));
+        break;
+    case Config::DropType::钱币:
+        if (goldView) goldView->Setup(dropItem.level);
+        break;
+    default:
+        break;
+    }
+}

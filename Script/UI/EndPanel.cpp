@@ -1,0 +1,69 @@
+#include "UI/EndPanel.h"
+
+#include "Engine/Core/Log.h"
+#include "Script/Audio/AudioManager.h"
+#include "Script/Core/GameState.h"
+#include "Script/Core/Loading.h"
+#include "Script/UI/ListUIHelper.h"
+#include "Script/UI/UILayer.h"
+#include "UI/DropItemView.h"
+
+ENGINE_REGISTER_TYPE(EndPanel)
+
+std::vector<bool>& EndPanel::Shown() {
+    static std::vector<bool> shown;
+    return shown;
+}
+
+void EndPanel::Show(bool isWin) {
+    Shown().push_back(isWin);
+    auto& layers = Manager::UILayer::layers();
+    auto tip = layers.find("TipLayer");
+    if (tip == layers.end() || !tip->second) {
+        Engine::Log::Warning("EndPanel: no tip layer, the result is not shown");
+        return;
+    }
+    tip->second->PushUi<EndPanel>("Prefabs/UI/EndPanel", {Engine::Any(isWin)});
+}
+
+void EndPanel::OnStart(const Engine::AnyArray& args) {
+    if (backButton) {
+        backButton->onClick.Clear();
+        backButton->onClick.Add(this, &EndPanel::EndBattle);
+    }
+    Setup(args.at(0).Get<bool>());
+}
+
+void EndPanel::Setup(bool isWin) {
+    if (win) win->GetGameObject().SetActive(isWin);
+    if (fail) fail->GetGameObject().SetActive(!isWin);
+    Manager::AudioManager::Instance()->Play(Manager::PlayParams(Manager::SoundType::UI, isWin ? "胜利" : "失败", false, nullptr));
+    if (!isWin) return;
+    // The drops read whether the level was cleared before, so the clear is recorded last.
+    ApplyDrop();
+    SetDropListView();
+    if (levelListData) levelListData->AddClear(GameUtility::GameState::level, 0);
+}
+
+void EndPanel::ApplyDrop() {
+    const int level = GameUtility::GameState::level;
+    const bool clearedBefore = levelListData && levelListData->IsCleard(level);
+    Config::DropGroupAsset* group = levelListConfig ? levelListConfig->GetDropGroup(level) : nullptr;
+    if (group) group->ApplyDrop(clearedBefore);
+}
+
+void EndPanel::SetDropListView() {
+    if (!dropParent || !levelListConfig) return;
+    const std::vector<Config::DropItem> items = levelListConfig->GetDropItems(GameUtility::GameState::level);
+    dropParent->GetGameObject().SetActive(!items.empty());
+    if (items.empty() || dropParent->ChildCount() == 0) return;
+    Engine::Transform& cell = *dropParent->GetChild(0);
+    Manager::ListUIHelper::CreateListView(*dropParent, cell, int(items.size()), [&items](Engine::Transform& t, int i) {
+        if (auto view = t.GetGameObject().GetComponent<DropItemView>()) view->Setup(items[size_t(i)]);
+    }, true);
+}
+
+void EndPanel::EndBattle() {
+    GameUtility::GameState::level = -1;
+    Manager::Loading::LoadScene(GameUtility::GameState::MainScene);
+}
