@@ -2,6 +2,7 @@
 #include "Battle/ChaState.h"
 #include "Battle/SceneVariants.h"
 #include "Battle/Unit/Presentation.h"
+#include "Battle/Unit/UnitLook.h"
 #include "Engine/Core/Instantiate.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Reflection.h"
@@ -12,20 +13,6 @@
 ENGINE_REGISTER_TYPE_AS(Battle::AoeState, "AoeState")
 
 namespace Battle {
-
-namespace {
-void AddLook(const ObjectRef& container, const std::string& path) {
-    auto look = Engine::Resources::Load<Engine::GameObject>(path);
-    if (!look) {
-        Engine::Log::Warning("area-effect look not found: \"" + path + "\"");
-        return;
-    }
-    Engine::Transform* parent = container ? &container->GetTransform() : nullptr;
-    ObjectRef view = Engine::Instantiate(*look, parent);
-    view->GetTransform().SetLocalPosition(glm::vec3(0.0f));
-    view->GetTransform().SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-}
-} // namespace
 
 void AoeState::InitByAoeLauncher(const AoeLauncher& aoe) {
     model = aoe.model;
@@ -42,7 +29,7 @@ void AoeState::InitByAoeLauncher(const AoeLauncher& aoe) {
     propWhileCreate = casterCha ? casterCha->property() : ChaProperty::zero;
     GetTransform().SetPosition(aoe.position);
     synchronizedUnits();
-    if (!model.viewTemplate.empty()) AddLook(viewContainer, "Prefabs/" + model.viewTemplate);
+    if (!model.viewTemplate.empty()) AttachLook(viewContainer, "Prefabs/" + model.viewTemplate, "area-effect");
     const glm::vec3 at = GetTransform().Position();
     GetTransform().SetPosition(glm::vec3(at.x, at.y, 0.0f));
 }

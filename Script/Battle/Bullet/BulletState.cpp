@@ -3,6 +3,7 @@
 #include "Battle/ChaState.h"
 #include "Battle/SceneVariants.h"
 #include "Battle/Unit/Presentation.h"
+#include "Battle/Unit/UnitLook.h"
 #include "Engine/Core/Instantiate.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Reflection.h"
@@ -16,17 +17,6 @@ namespace Battle {
 namespace {
 constexpr float kPi = 3.14159265358979323846f;
 
-void AddLook(const ObjectRef& container, const std::string& path) {
-    auto look = Engine::Resources::Load<Engine::GameObject>(path);
-    if (!look) {
-        Engine::Log::Warning("bullet look not found: \"" + path + "\"");
-        return;
-    }
-    Engine::Transform* parent = container ? &container->GetTransform() : nullptr;
-    ObjectRef view = Engine::Instantiate(*look, parent);
-    view->GetTransform().SetLocalPosition(glm::vec3(0.0f));
-    view->GetTransform().SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-}
 } // namespace
 
 void BulletState::InitByBulletLauncher(const BulletLauncher& bullet, const std::vector<ObjectRef>& targets) {
@@ -46,7 +36,7 @@ void BulletState::InitByBulletLauncher(const BulletLauncher& bullet, const std::
     moveType = model.moveType;
     param = bullet.param ? *bullet.param : ParamMap{};
     synchronizedUnits();
-    if (!model.viewTemplate.empty()) AddLook(viewContainer, "Prefabs/Bullet/" + model.viewTemplate);
+    if (!model.viewTemplate.empty()) AttachLook(viewContainer, "Prefabs/Bullet/" + model.viewTemplate, "bullet");
     const glm::vec3 at = GetTransform().Position();
     GetTransform().SetPosition(glm::vec3(at.x, at.y, 0.0f));
     followingTarget = bullet.targetFunc ? bullet.targetFunc(this, targets) : ObjectRef();
