@@ -15,7 +15,7 @@
 #include "Script/Data/ConfigManager.h"
 #include "Script/Data/SkillAsset.h"
 #include "UI/EndPanel.h"
-#include "UI/HandCardList.h"
+#include "UI/Hand/HandCardList.h"
 #include "UI/PopTextManager.h"
 
 namespace Battle {
