@@ -72,8 +72,8 @@ def effect_art():
 
 def battle_templates():
     write_template('Prefabs/Character/CharacterObj', templates.character_carrier())
-    write_template('Prefabs/Character/身躯', templates.fighter_look('身躯', 1.5))
-    write_template('Prefabs/Character/肢体', templates.fighter_look('肢体', 1.2))
+    write_template('Prefabs/Character/身躯', templates.fighter_look('身躯', 1.25))
+    write_template('Prefabs/Character/肢体', templates.fighter_look('肢体', 1.0))
     write_template('Prefabs/Bullet/BulletObj', templates.moving_carrier('BulletObj', 'BulletState'))
     write_template('Prefabs/Aoe/AoeObj', templates.moving_carrier('AoeObj', 'AoeState'))
     for name, build in templates.BULLET_LOOKS.items():

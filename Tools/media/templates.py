@@ -254,10 +254,13 @@ def charge(name, tint, length=0.8, size=2.0):
                                  part('glow', 'glow', tint, size * 0.8, length, (0.3, 1.0), alpha=0.8, order=9)])
 
 
-def stance(name, sprite_name, tint, size=1.8, alpha=0.7):
-    """A state that stays until removed: it breathes in a loop."""
-    return effect(name, 1.0, [part('shape', sprite_name, tint, size, 1.2, (0.92, 1.05), alpha=alpha, order=8, loop=True),
-                              part('glow', 'glow', tint, size * 1.1, 1.2, (0.9, 1.1), alpha=alpha * 0.5, order=7,
+def stance(name, sprite_name, tint, size=1.8, alpha=0.7, behind=True):
+    """A state that stays until removed: it breathes in a loop, as a halo behind the card so that the
+    portrait stays readable (or over it, for small marks)."""
+    order = -3 if behind else 8
+    return effect(name, 1.0, [part('shape', sprite_name, tint, size, 1.2, (0.92, 1.05), alpha=alpha, order=order + 1,
+                                   loop=True),
+                              part('glow', 'glow', tint, size * 1.1, 1.2, (0.9, 1.1), alpha=alpha * 0.5, order=order,
                                    loop=True)])
 
 
@@ -266,7 +269,7 @@ EFFECTS = {
     'Effect/暴击底': lambda n: hit(n, '#f1ac33', 1.6, 0.4),
     'Effect/防御-效果1': lambda n: hit(n, '#80c0ff', 1.0, 0.3),
     'Effect/防御-武器': lambda n: slash(n, '#d0d8e0', 1.1, 0.3, rotation=60.0),
-    'Effect/防御状态': lambda n: stance(n, 'ring', '#a0b0c0', 1.9, 0.35),
+    'Effect/防御状态': lambda n: stance(n, 'ring', '#a0b0c0', 1.7, 0.6),
     'Effect/死亡和复活效果': lambda n: effect(n, 0.6, [part('flash', 'burst', '#ffffff', 2.2, 0.6, (0.3, 1.4)),
                                                  part('smoke', 'mist', '#606060', 2.4, 0.6, (0.6, 1.3), alpha=0.7)]),
     'Effect/Dash': lambda n: effect(n, 1.0, [
@@ -280,7 +283,7 @@ EFFECTS = {
         part('appear', 'ring', '#ffd080', 1.6, 0.5, (0.3, 1.2))]),
     'Effect/s_陷阱_触发': lambda n: hit(n, '#ff8040', 1.4, 0.5),
     'Effect/l_击中3': lambda n: hit(n, '#ffa040', 1.0, 0.35),
-    'Effect/buff/s_盾甲-guang': lambda n: stance(n, 'shield', '#60c0ff', 1.7, 0.6),
+    'Effect/buff/s_盾甲-guang': lambda n: stance(n, 'shield', '#60c0ff', 1.9, 0.9),
     'Effect/buff/s_识破_buff_dh': lambda n: effect(n, 1.0, [part('eye', 'eye', '#80d0ff', 0.45, 1.0, (0.5, 1.0))]),
     'Effect/击中/l_击中1': lambda n: hit(n, '#ffffff', 0.9, 0.3),
     'Effect/击中/l_击中3': lambda n: hit(n, '#ffa040', 1.0, 0.35),
@@ -321,10 +324,10 @@ EFFECTS = {
     'Effect/技能/s_洗髓': lambda n: effect(n, 1.0, [part('swirl', 'swirl', '#60e0c0', 1.8, 1.0, (0.5, 1.1), spin_deg=-180.0),
                                               part('glow', 'glow', '#60e0c0', 2.0, 1.0, (0.6, 1.0), alpha=0.6, order=9)]),
     'Effect/技能/s_翻滚': lambda n: effect(n, 0.5, [part('roll', 'swirl', '#ffffff', 1.6, 0.5, (0.8, 1.1), spin_deg=-360.0)]),
-    'Effect/技能/s_护甲': lambda n: stance(n, 'shield', '#f1c040', 1.7, 0.55),
-    'Effect/技能/s_招架': lambda n: stance(n, 'slash', '#80b0ff', 1.6, 0.7),
-    'Effect/技能/格挡-黑': lambda n: stance(n, 'shield', '#303040', 1.7, 0.75),
-    'Effect/技能/shipo_出现': lambda n: stance(n, 'eye', '#80d0ff', 0.8, 0.8),
+    'Effect/技能/s_护甲': lambda n: stance(n, 'shield', '#f1c040', 1.85, 0.9),
+    'Effect/技能/s_招架': lambda n: stance(n, 'slash', '#80b0ff', 1.6, 0.8, behind=False),
+    'Effect/技能/格挡-黑': lambda n: stance(n, 'shield', '#202030', 1.9, 0.95),
+    'Effect/技能/shipo_出现': lambda n: stance(n, 'eye', '#80d0ff', 0.6, 0.9, behind=False),
 }
 
 
@@ -333,7 +336,7 @@ EFFECTS = {
 def environment(name):
     """A level's backdrop behind the board, covering a portrait screen of any height up to 2:1."""
     return obj(name, [], [
-        obj('backdrop', [sprite('Sprites/Env/' + name, order=-100)], scale=6.0),
+        obj('backdrop', [sprite('Sprites/Env/' + name, order=-98)], scale=3.6),
     ])
 
 
