@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "Tests/Script/HeadlessEngine.h"
 #include "Engine/Audio/Audio.h"
 #include "Engine/Audio/NullAudioBackend.h"
 #include "Engine/Core/Application.h"
@@ -19,12 +20,8 @@ class AudioTest : public GameDataTest {
 protected:
     void SetUp() override {
         GameDataTest::SetUp();
-        Engine::Scheduler::Reset();
-        Engine::Application::Reset();
-        Engine::Application::SetHeadless(true);
-        auto backend = std::make_unique<Engine::NullAudioBackend>(16);
-        _backend = backend.get();
-        Engine::Audio::SetBackend(std::move(backend));
+        GameTest::StartHeadlessEngine();
+        _backend = GameTest::InstallRecordingAudio();
     }
     void TearDown() override {
         Engine::Scheduler::Reset();

@@ -1,5 +1,6 @@
 #include <memory>
 #include <vector>
+#include "Tests/Script/HeadlessEngine.h"
 #include "Battle/Core/BattleAudio.h"
 #include "Engine/Audio/Audio.h"
 #include "Engine/Audio/NullAudioBackend.h"
@@ -14,12 +15,8 @@ class BattleAudioTest : public GameTest::GameDataTest {
 protected:
     void SetUp() override {
         GameDataTest::SetUp();
-        Engine::Scheduler::Reset();
-        Engine::Application::Reset();
-        Engine::Application::SetHeadless(true);
-        auto backend = std::make_unique<Engine::NullAudioBackend>(16);
-        _backend = backend.get();
-        Engine::Audio::SetBackend(std::move(backend));
+        GameTest::StartHeadlessEngine();
+        _backend = GameTest::InstallRecordingAudio();
         BattleAudio::Played().clear();
     }
     void TearDown() override {

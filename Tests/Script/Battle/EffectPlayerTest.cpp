@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "Tests/Script/HeadlessEngine.h"
 #include "Battle/SceneVariants.h"
 #include "Battle/Unit/EffectPlayer.h"
 #include "Engine/Core/Application.h"
@@ -16,11 +17,7 @@ namespace {
 class EffectPlayerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Engine::World::Reset();
-        Engine::Scheduler::Reset();
-        Engine::Time::Reset();
-        Engine::Application::Reset();
-        Engine::Application::SetHeadless(true, 0.1f);
+        GameTest::StartHeadlessEngine(0.1f);
         SceneVariants::IsPause(false);
         effect = Engine::GameObject::Create("effect");
         Engine::Ref<Engine::GameObject> look = Engine::GameObject::Create("look", &effect->GetTransform());
@@ -31,9 +28,7 @@ protected:
     }
     void TearDown() override {
         SceneVariants::IsPause(false);
-        Engine::Scheduler::Reset();
-        Engine::World::Reset();
-        Engine::Application::Reset();
+        GameTest::StopHeadlessEngine();
     }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) Engine::Application::RunFrame();

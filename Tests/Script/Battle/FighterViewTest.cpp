@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <string>
+#include "Tests/Script/HeadlessEngine.h"
 #include "Battle/ChaState.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/GameObject.h"
@@ -17,11 +18,7 @@ namespace {
 class FighterViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Engine::World::Reset();
-        Engine::Scheduler::Reset();
-        Engine::Time::Reset();
-        Engine::Application::Reset();
-        Engine::Application::SetHeadless(true);
+        GameTest::StartHeadlessEngine();
         Engine::Resources::SetRoot(std::string(CARDGAME_FIXTURES) + "/FighterView");
         fighter = Engine::GameObject::Create("fighter")->AddComponent<ChaState>();
         view = Engine::GameObject::Create("look");
@@ -29,10 +26,7 @@ protected:
         border = Engine::GameObject::Create("border", &view->GetTransform())->AddComponent<Engine::SpriteRenderer>();
     }
     void TearDown() override {
-        Engine::Scheduler::Reset();
-        Engine::Resources::UnloadAll();
-        Engine::World::Reset();
-        Engine::Application::Reset();
+        GameTest::StopHeadlessEngine();
     }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) Engine::Application::RunFrame();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
+#include "Tests/Script/HeadlessEngine.h"
 #include "Battle/Unit/HurtFlash.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/GameObject.h"
@@ -22,11 +23,7 @@ const Engine::Color kUnset(0.5f, 0.5f, 0.5f, 0.5f);
 class HurtFlashTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Engine::World::Reset();
-        Engine::Scheduler::Reset();
-        Engine::Time::Reset();
-        Engine::Application::Reset();
-        Engine::Application::SetHeadless(true, 0.05f);
+        GameTest::StartHeadlessEngine(0.05f);
         shared = std::make_shared<Engine::Material>();
         shared->SetColor(HurtFlash::ColorProperty, kUnset);
         flash = MakeSprite("fighter");
@@ -34,10 +31,7 @@ protected:
         Frames(1);
     }
     void TearDown() override {
-        Engine::Time::SetTimeScale(1.0f);
-        Engine::Scheduler::Reset();
-        Engine::World::Reset();
-        Engine::Application::Reset();
+        GameTest::StopHeadlessEngine();
     }
     Engine::Ref<HurtFlash> MakeSprite(const std::string& name) {
         Engine::Ref<Engine::GameObject> object = Engine::GameObject::Create(name);

@@ -1,5 +1,6 @@
 #include <glm/gtc/quaternion.hpp>
 
+#include "Tests/Script/HeadlessEngine.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Scheduler.h"
 #include "Script/Core/ExtensionsResources.h"
@@ -15,9 +16,7 @@ class TemplateHelpersTest : public GameDataTest {
 protected:
     void SetUp() override {
         GameDataTest::SetUp();
-        Engine::Scheduler::Reset();
-        Engine::Application::Reset();
-        Engine::Application::SetHeadless(true);
+        GameTest::StartHeadlessEngine();
         _parent = Engine::GameObject::Create("parent");
         _parent->GetTransform().SetPosition({1, 2, 0});
     }

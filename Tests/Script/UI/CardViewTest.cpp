@@ -1,3 +1,4 @@
+#include "Tests/Script/HeadlessEngine.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Instantiate.h"
 #include "Engine/Core/Scheduler.h"
@@ -11,9 +12,7 @@ class CardViewTest : public GameDataTest {
 protected:
     void SetUp() override {
         GameDataTest::SetUp();
-        Engine::Scheduler::Reset();
-        Engine::Application::Reset();
-        Engine::Application::SetHeadless(true);
+        GameTest::StartHeadlessEngine();
         _view = Engine::Instantiate(*Engine::Resources::Load<Engine::GameObject>("Prefabs/UI/card"))->GetComponent<CardView>();
     }
     void TearDown() override {
