@@ -13,6 +13,10 @@ namespace Manager {
 void GameStart::Start() {
     // The engine loads in frame ticks on the main thread, so there is no background priority to lower.
     SaveManager::Instance()->LoadAll();
+    if (startButton) {
+        startButton->onClick.Clear();
+        startButton->onClick.Add(this, &GameStart::OnClickStart);
+    }
     Engine::Ref<GameStart> self(this);
     Engine::Scheduler::Delay(this, 1.0f, [self] {
         if (self) self->WarmUpCode();

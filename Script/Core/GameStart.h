@@ -1,12 +1,16 @@
 #pragma once
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Reflection.h"
+#include "Engine/UI/Button.h"
 
 namespace Manager {
 
 // The start scene's entrance: restores the saved player data and enters the game.
 class GameStart : public Engine::Component {
 public:
+    // Scene files hold no listeners, so the component binds the scene's start button itself.
+    Engine::Ref<Engine::Button> startButton;
+
     void OnClickStart() { EnterGame(); }
     // A first-time player goes straight into the tutorial battle on level 0, everyone else to the menu.
     void EnterGame();
@@ -14,7 +18,7 @@ public:
     void Clear();
     void WarmUpCode();
 
-    static void DeclareFields(Engine::FieldList<GameStart>&) {}
+    static void DeclareFields(Engine::FieldList<GameStart>& f) { f.Add("startButton", &GameStart::startButton); }
 
 protected:
     void Start() override;

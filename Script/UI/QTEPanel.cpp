@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include "Battle/ChaState.h"
+#include "Battle/Core/BattleTrace.h"
 #include "Battle/Core/DesignRows.h"
 #include "Battle/SceneVariants.h"
 #include "Battle/Skill/SkillObj.h"
@@ -12,7 +13,6 @@
 #include "Script/Data/MiscConfigs.h"
 #include "Script/UI/CardView.h"
 #include "Script/UI/UILayer.h"
-#include "UI/PointerDownRelay.h"
 #include "UI/UIGrayGroup.h"
 
 ENGINE_REGISTER_TYPE(QTEPanel)
@@ -24,6 +24,7 @@ std::vector<QTEPanel::Offer>& QTEPanel::Offers() {
 
 void QTEPanel::Show(Battle::ChaState* cs, const std::string& skilling, const std::string& skill, int level) {
     Offers().push_back(Offer{cs, skilling, skill, level});
+    if (cs) Battle::BattleTrace::Prompt(*cs, skilling, skill, level);
     auto& layers = Manager::UILayer::layers();
     auto tip = layers.find("TipLayer");
     if (tip == layers.end() || !tip->second) {
@@ -67,16 +68,22 @@ bool QTEPanel::PayableByBody() const {
 }
 
 void QTEPanel::BindPress() {
-    Engine::Ref<QTEPanel> self(this);
     if (draggable) {
-        if (_enough) draggable->onPointDown = [self] { if (self) self->AppendSkill(); };
-        else draggable->onPointDown = [self] { if (self) self->Close(); };
+        UnbindPress();
+        if (_enough) draggable->OnPointDown.Add(this, &QTEPanel::AppendSkill);
+        else draggable->OnPointDown.Add(static_cast<Manager::UIBase*>(this), &Manager::UIBase::Close);
     }
     if (!cardView) return;
     if (auto gray = cardView->GetComponent<UIGrayGroup>()) {
         if (_enough) gray->SetNormal();
         else gray->SetGray();
     }
+}
+
+void QTEPanel::UnbindPress() {
+    if (!draggable) return;
+    draggable->OnPointDown.Remove(this, &QTEPanel::AppendSkill);
+    draggable->OnPointDown.Remove(static_cast<Manager::UIBase*>(this), &Manager::UIBase::Close);
 }
 
 void QTEPanel::StartTimeOut() {
@@ -92,6 +99,6 @@ void QTEPanel::AppendSkill() {
 }
 
 void QTEPanel::OnDisable() {
-    if (draggable) draggable->onPointDown = nullptr;
+    UnbindPress();
     CancelInvoke();
 }

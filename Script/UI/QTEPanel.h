@@ -4,7 +4,7 @@
 #include "Engine/Core/Reflection.h"
 #include "Script/UI/CardView.h"
 #include "Script/UI/UIBase.h"
-#include "UI/PointerDownRelay.h"
+#include "UI/Hand/Draggable.h"
 
 namespace Battle {
 class ChaState;
@@ -22,7 +22,7 @@ public:
     };
 
     Engine::Ref<Manager::CardView> cardView;
-    Engine::Ref<PointerDownRelay> draggable;
+    Engine::Ref<Draggable> draggable;
 
     // Pushes a new prompt on the tip layer; every offer is also kept in order for the battle's log.
     static void Show(Battle::ChaState* cs, const std::string& skilling, const std::string& skill, int level);
@@ -44,6 +44,7 @@ protected:
 private:
     void SetCard();
     void BindPress();
+    void UnbindPress();
     void StartTimeOut();
     bool PayableByBody() const;
 

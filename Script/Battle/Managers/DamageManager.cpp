@@ -1,6 +1,7 @@
 #include "Battle/Managers/DamageManager.h"
 #include <algorithm>
 #include "Battle/ChaState.h"
+#include "Battle/Core/BattleTrace.h"
 #include "Battle/SceneVariants.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Reflection.h"
@@ -65,6 +66,7 @@ void DamageManager::DealWithDamage(DamageInfoRef dInfo) {
     const bool asHeal = dInfo->isHeal();
     bool isCrit = false;
     const int value = dInfo->DamageValue(asHeal, isCrit);
+    BattleTrace::Damage(*dInfo, value, asHeal, isCrit, asHeal || target->immuneTime() <= 0.0f);
     if (asHeal || target->immuneTime() <= 0.0f) {
         if (dInfo->requireDoHurt() && !target->CanBeKilledByDamageInfo(*dInfo)) target->OnHurt(*dInfo);
         target->ModResource(ChaResource(-value, 0, 0));

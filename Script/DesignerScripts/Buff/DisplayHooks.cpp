@@ -2,6 +2,7 @@
 #include "Battle/Unit/Presentation.h"
 #include "DesignerScripts/Buff.h"
 #include "DesignerScripts/Buff/BuffSupport.h"
+#include "UI/Hand/HandCardList.h"
 #include "UI/Hud/ActionBar.h"
 #include "UI/Hud/BuffListUI.h"
 #include "UI/Hud/ChaDefValue.h"
@@ -48,8 +49,10 @@ void PlaceByTag(const std::string& tag, Engine::GameObject& widget, const BuffOb
         Place(widget, 0, 120);
         if (Engine::Ref<ActionBar> bar = widget.GetComponent<ActionBar>()) bar->UpdateValue(buff->duration);
     } else if (tag == "CardHud") {
-        // The hand itself is dealt by the battle screen; here it only takes its place.
-        if (fighter->Is身躯()) Place(widget, 0, -205);
+        if (fighter->Is身躯()) {
+            Place(widget, 0, -205);
+            if (Engine::Ref<HandCardList> hand = widget.GetComponent<HandCardList>()) hand->Setup(widget.GetTransform().Parent(), fighter);
+        }
     } else if (tag == "DefHud") {
         Place(widget, -60, 77);
         if (Engine::Ref<ChaDefValue> shield = widget.GetComponent<ChaDefValue>()) shield->UpdateValue(buff->stack);

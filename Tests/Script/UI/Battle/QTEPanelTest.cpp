@@ -83,7 +83,7 @@ TEST_F(QTEPanelTest, CoveredPromptStillClosesAndPressesAfterItIsUncovered) {
     QTEPanel::Show(right, "劈砍", "追击", 1);
     Engine::Ref<QTEPanel> newer = Prompts().back();
     ASSERT_NE(older.Get(), newer.Get());
-    EXPECT_FALSE(older->draggable->onPointDown) << "a hidden prompt takes no press";
+    EXPECT_TRUE(older->draggable->OnPointDown.Empty()) << "a hidden prompt takes no press";
     Seconds(2.1f);
     Engine::World::FlushDestroyed();
     EXPECT_FALSE(newer);

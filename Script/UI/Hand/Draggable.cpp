@@ -1,0 +1,64 @@
+#include "UI/Hand/Draggable.h"
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Tween/TweenManager.h"
+
+ENGINE_REGISTER_TYPE(Draggable)
+
+void Draggable::OnPointerDown(Engine::PointerEventData& data) {
+    _pointer = data.position;
+    ScaleTo(1.15f, 0.2f);
+    OnPointDown.Invoke();
+}
+
+void Draggable::OnPointerUp(Engine::PointerEventData& data) {
+    _pointer = data.position;
+    ScaleTo(1.0f, 0.15f);
+    OnPointUp.Invoke();
+}
+
+void Draggable::OnBeginDrag(Engine::PointerEventData& data) {
+    if (isDragging) return;
+    _pointer = data.position;
+    _beginPosition = GetTransform().Position();
+    isDragging = true;
+    if (canDrag) GetTransform().SetAsLastSibling();
+    OnBegin.Invoke();
+}
+
+// The object follows the pointer once a frame, not at each move; only the pointer is noted here.
+void Draggable::OnDrag(Engine::PointerEventData& data) { _pointer = data.position; }
+
+void Draggable::OnEndDrag(Engine::PointerEventData& data) {
+    _pointer = data.position;
+    // A release that moved since the last frame is judged where the pointer let go.
+    if (canDrag && isDragging) FollowPointer();
+    isDragging = false;
+    OnEnd.Invoke();
+}
+
+void Draggable::Update() {
+    if (canDrag && isDragging) FollowPointer();
+}
+
+void Draggable::FollowPointer() {
+    const Engine::Camera* camera = Engine::Camera::Main();
+    if (!camera) return;
+    // At the object's own depth, so following changes only x and y.
+    const float depth = GetTransform().Position().z - camera->GetTransform().Position().z;
+    DragTo(camera->ScreenToWorldPoint(glm::vec3(_pointer, depth)));
+}
+
+void Draggable::DragTo(glm::vec3 pos) {
+    GetTransform().SetPosition(pos);
+    OnDraging.Invoke();
+}
+
+void Draggable::ScaleTo(float scale, float duration) {
+    Engine::Transform* transform = &GetTransform();
+    Engine::TweenManager::To<glm::vec3>(
+        transform, [transform] { return transform->LocalScale(); },
+        [transform](glm::vec3 value) { transform->SetLocalScale(value); }, glm::vec3(scale), duration)
+        .SetEase(Engine::Ease::OutQuad);
+}
