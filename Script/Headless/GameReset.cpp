@@ -14,7 +14,7 @@
 #include "Script/Data/DataManager.h"
 #include "Script/UI/UILayer.h"
 #include "UI/EndPanel.h"
-#include "UI/HandCardList.h"
+#include "UI/Hand/HandCardList.h"
 #include "UI/QTEPanel.h"
 
 namespace Manager {
@@ -35,6 +35,7 @@ void ResetGameState() {
     EndPanel::Shown().clear();
     QTEPanel::Offers().clear();
     HandCardList::cardQueue.clear();
+    HandCardList::handCards.clear();
     Battle::SceneVariants::Pause(false);
     GameUtility::GameState::level = -1;
 }
