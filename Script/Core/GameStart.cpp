@@ -1,6 +1,10 @@
 #include "Script/Core/GameStart.h"
 
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Instantiate.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Scheduler.h"
+#include "Engine/Resources/Resources.h"
 #include "Engine/Platform/Display.h"
 #include "Engine/Render/Camera.h"
 #include "Script/Core/GameState.h"
@@ -9,6 +13,16 @@
 #include "Script/UI/Tutorial/TutorialManager.h"
 
 namespace Manager {
+
+void GameStart::EnsureSystems() {
+    if (Engine::GameObject::Find("GameSystems")) return;
+    Engine::Ref<Engine::GameObject> systems = Engine::Resources::Load<Engine::GameObject>(SystemsTemplate);
+    if (!systems) {
+        Engine::Log::Error("GameStart: no template at \"" + SystemsTemplate + "\"; player data cannot be restored");
+        return;
+    }
+    Engine::Instantiate(*systems)->SetName("GameSystems");
+}
 
 void GameStart::Start() {
     // The engine loads in frame ticks on the main thread, so there is no background priority to lower.

@@ -9,7 +9,7 @@
 #include "Engine/Render/Camera.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/RectTransform.h"
-#include "Script/UI/CardView.h"
+#include "UI/Hand/BattleCard.h"
 #include "Script/UI/UILayer.h"
 #include "UI/QTEPanel.h"
 
@@ -45,11 +45,6 @@ QTEPanel* TopPrompt() {
     return dynamic_cast<QTEPanel*>(panels.back().Get());
 }
 
-bool IsHandCell(const Engine::GameObject& object) {
-    for (const auto& component : object.Components())
-        if (component && component->TypeName() == "BattleCard") return true;
-    return false;
-}
 } // namespace
 
 glm::vec2 AutoPlayer::ScreenCentre(const Engine::GameObject& object) {
@@ -65,9 +60,9 @@ std::vector<AutoPlayer::Cell> AutoPlayer::ReadHand() {
     std::vector<Cell> cells;
     Engine::Ref<Engine::GameObject> hand = Engine::GameObject::Find("card-list");
     if (!hand) return cells;
-    for (const Engine::Ref<CardView>& view : hand->GetComponentsInChildren<CardView>()) {
-        if (!view->cardInfo || !IsHandCell(view->GetGameObject())) continue;
-        cells.push_back(Cell{&view->GetGameObject(), view->cardInfo->id, ScreenCentre(view->GetGameObject())});
+    for (const Engine::Ref<BattleCard>& card : hand->GetComponentsInChildren<BattleCard>()) {
+        if (card->Used() || !card->cardInfo || !card->skill || !card->draggable || !card->draggable->canDrag) continue;
+        cells.push_back(Cell{&card->GetGameObject(), card->cardInfo->id, ScreenCentre(card->GetGameObject())});
     }
     std::sort(cells.begin(), cells.end(), [](const Cell& a, const Cell& b) { return a.screen.x < b.screen.x; });
     return cells;

@@ -16,6 +16,7 @@
 #include "Engine/Tween/TweenManager.h"
 #include "Headless/AutoPlayer.h"
 #include "Headless/GameReset.h"
+#include "Script/Core/GameStart.h"
 #include "Script/Core/GameState.h"
 #include "Script/Core/Utility.h"
 #include "Script/Data/LevelListConfig.h"
@@ -25,7 +26,6 @@
 namespace Manager {
 
 namespace {
-const char* const SystemsTemplate = "Prefabs/Core/GameSystems";
 const char* const LevelList = "Config/关卡列表";
 
 std::string Fixed(double value, int decimals) {
@@ -62,8 +62,7 @@ bool StartPresentation(const BattleRunSettings& settings, std::string& error) {
 
 // The start scene's persistent singletons, and the saved player data read over the shipped values.
 void RestorePlayerData() {
-    Engine::Ref<Engine::GameObject> systems = Engine::Resources::Load<Engine::GameObject>(SystemsTemplate);
-    if (systems) Engine::Instantiate(*systems);
+    GameStart::EnsureSystems();
     SaveManager::Instance()->LoadAll();
 }
 

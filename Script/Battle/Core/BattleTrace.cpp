@@ -101,9 +101,10 @@ void BattleTrace::TimelineEnd(const TimelineObj& timeline, bool removed) {
     Record(removed ? "timeline-removed" : "timeline-end", {{"who", NameOf(timeline.caster)}, {"id", timeline.model.id}});
 }
 
-void BattleTrace::Damage(const DamageInfo& record, int value, bool heal, bool critical, bool applied) {
+void BattleTrace::Damage(const DamageInfo& record, int value, bool heal, bool critical, bool applied, int hpAfter) {
     Record(heal ? "heal" : "damage", {{"from", NameOf(record.attacker)}, {"to", NameOf(record.defender)}, {"value", value},
-                                      {"critical", critical}, {"applied", applied}, {"tags", TagValues(record.tags)}});
+                                      {"critical", critical}, {"applied", applied}, {"hp", hpAfter},
+                                      {"tags", TagValues(record.tags)}});
 }
 
 void BattleTrace::BuffAdded(const ChaState& target, const BuffObj& buff) {

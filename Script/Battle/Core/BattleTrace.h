@@ -32,7 +32,7 @@ public:
     static void Cast(const ChaState& caster, const SkillObj& skill);
     static void TimelineStart(const TimelineObj& timeline);
     static void TimelineEnd(const TimelineObj& timeline, bool removed);
-    static void Damage(const DamageInfo& record, int value, bool heal, bool critical, bool applied);
+    static void Damage(const DamageInfo& record, int value, bool heal, bool critical, bool applied, int hpAfter);
     static void BuffAdded(const ChaState& target, const BuffObj& buff);
     static void BuffRestacked(const ChaState& target, const BuffObj& buff, int change);
     static void BuffRemoved(const ChaState& target, const BuffObj& buff);
