@@ -1,7 +1,6 @@
 #include "WindowRun.h"
 
 #include "Engine/Platform/Presentation.h"
-#include "Engine/UI/DemoScreen.h"
 
 #include <cstdio>
 
@@ -19,5 +18,3 @@ bool StartPresentation(const Engine::CommandLineOptions& options) {
 }
 
 void StopPresentation() { Engine::Presentation::Stop(); }
-
-void ShowDemoIfNothingShown() { Engine::DemoScreen::BuildIfNothingShown(); }

@@ -5,5 +5,3 @@
 // one-line reason and returns false when there is no display.
 bool StartPresentation(const Engine::CommandLineOptions& options);
 void StopPresentation();
-// Shows the engine's demo screen when the loaded scene draws nothing.
-void ShowDemoIfNothingShown();

@@ -9,6 +9,8 @@
 #include "Engine/Resources/Resources.h"
 #include "Engine/Resources/SceneManager.h"
 #include "Engine/Tween/TweenManager.h"
+#include "Headless/BattleRun.h"
+#include "Script/Core/GameState.h"
 #include "WindowRun.h"
 
 #include <cstdio>
@@ -18,7 +20,10 @@ namespace {
 void Configure(const Engine::CommandLineOptions& options) {
     Engine::Resources::SetRoot(CARDGAME_RESOURCES);
     if (!options.dataDir.empty()) Engine::Paths::SetDataDir(options.dataDir);
-    if (options.seed) Engine::SeedAll(*options.seed);
+    if (options.seed) {
+        Engine::SeedAll(*options.seed);
+        GameUtility::GameState::random().Seed(*options.seed);
+    }
     Engine::Application::SetHeadless(options.headless);
     Engine::Application::SetTweenHook([](float scaledDelta) { Engine::TweenManager::Update(scaledDelta); });
 }
@@ -31,6 +36,27 @@ void Shutdown() {
     Engine::World::Reset();
 }
 
+// --level N: one battle without a window, played by the simple player with --autoplay.
+int RunBattle(const Engine::CommandLineOptions& options) {
+    Manager::BattleRunSettings settings;
+    settings.level = *options.level;
+    settings.seed = options.seed.value_or(0);
+    settings.maxSeconds = options.maxSeconds.value_or(settings.maxSeconds);
+    settings.dataDir = options.dataDir;
+    settings.tracePath = options.trace;
+    settings.resources = CARDGAME_RESOURCES;
+    settings.autoplay = options.autoplay;
+    settings.screenshotPath = options.screenshot;
+    settings.screenshotFrame = options.frames.value_or(1);
+    Manager::BattleRunResult result = Manager::HeadlessBattle::Run(settings);
+    if (!result.message.empty()) {
+        std::fprintf(stderr, "%s\n", result.message.c_str());
+        return result.exitCode;
+    }
+    std::printf("%s\n", result.ToJsonLine().c_str());
+    return result.exitCode;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -39,17 +65,17 @@ int main(int argc, char** argv) {
         std::fputs(parsed.message.c_str(), parsed.exitCode == 0 ? stdout : stderr);
         return parsed.exitCode;
     }
+    if (parsed.options.level) return RunBattle(parsed.options);
     Configure(parsed.options);
     if (!StartPresentation(parsed.options)) {
         Shutdown();
         return 1;
     }
-    if (!Engine::SceneManager::LoadScene(0)) {
+    if (!Engine::SceneManager::LoadScene(GameUtility::GameState::StartScene)) {
         std::fprintf(stderr, "CardGame: the start scene (build index 0) could not be loaded\n");
         Shutdown();
         return 1;
     }
-    ShowDemoIfNothingShown();
     Engine::Application::Run(parsed.options.frames.value_or(0));
     std::printf("CardGame: frames=%lld fixedSteps=%lld\n", static_cast<long long>(Engine::Application::FramesRun()),
                 static_cast<long long>(Engine::Application::FixedStepsRun()));

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include "Battle/ChaState.h"
+#include "Battle/Core/BattleTrace.h"
 #include "Engine/Core/Log.h"
 
 namespace Battle {
@@ -26,6 +27,7 @@ void ChaState::AddBuff(const AddBuffInfo& info) {
                                             info.permanent, info.buffParam.get(), info.param);
         buffs.push_back(changed);
         SortByPriority(buffs);
+        BattleTrace::BuffAdded(*this, *changed);
     } else {
         changed = found.front();
         changed->buffParam = info.buffParam ? *info.buffParam : ParamMap{};
@@ -37,6 +39,7 @@ void ChaState::AddBuff(const AddBuffInfo& info) {
             modStack = -changed->stack;
         changed->stack += modStack;
         changed->permanent = info.permanent;
+        if (modStack != 0) BattleTrace::BuffRestacked(*this, *changed, modStack);
         if (changed->stack < 1) {
             AttrRecheck();
             return;
@@ -98,6 +101,7 @@ void ChaState::BuffClock(float dt) {
         }
         if (buff->duration <= 0.0f || buff->stack < 1) {
             if (buff->model.onRemoved) buff->model.onRemoved(buff);
+            BattleTrace::BuffRemoved(*this, *buff);
             removal.push_back(buff);
         }
     }
@@ -114,6 +118,7 @@ void ChaState::RemoveExpiredBuffsWhileDead() {
         if (buff->duration <= 0.0f || buff->stack < 1) expired.push_back(buff);
     for (const BuffObjRef& buff : expired) {
         if (buff->model.onRemoved) buff->model.onRemoved(buff);
+        BattleTrace::BuffRemoved(*this, *buff);
         std::erase(buffs, buff);
     }
 }

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include "Battle/Core/BattleTrace.h"
 #include "Battle/Core/Timers.h"
 #include "Battle/ChaState.h"
 #include "Battle/Core/DesignRows.h"
@@ -96,6 +97,7 @@ void ChaState::Cast技能条(const SkillObjRef& skillObj, bool& success) {
         return;
     }
     success = true;
+    BattleTrace::Cast(*this, *skillObj);
     SceneVariants::ModResource(this, *skillObj->cost() * -1.0f);
     skillObj->UpdateCostWithAdd();
     skillObj->UpdateAddTime();

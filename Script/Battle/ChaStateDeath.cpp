@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include "Battle/Core/BattleTrace.h"
 #include "Battle/Core/Timers.h"
 #include "Battle/ChaState.h"
 #include "Battle/CommonScripts.h"
@@ -30,6 +31,7 @@ bool ChaState::CanBeKilledByDamageInfo(const DamageInfo& damageInfo) const {
 void ChaState::Kill() {
     if (dead) return;
     dead = true;
+    BattleTrace::Death(*this);
     if (!HasBuff("复活")) {
         ChaState* actor = SceneVariants::MainActor();
         ChaState* boss = SceneVariants::MainBoss();
@@ -84,6 +86,7 @@ void ChaState::Do复活() {
     InitBaseProp(_cfg ? _cfg->prop : baseProp);
     timelineControlState = ChaControlState::origin;
     dead = false;
+    BattleTrace::Revive(*this);
     if (!_cfg) return;
     for (const std::string& id : _cfg->buffs)
         AddBuff(AddBuffInfo(DesignRows::Buff(id), Self(), Self(), 1, 1.0f, true, true));

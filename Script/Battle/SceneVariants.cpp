@@ -1,3 +1,4 @@
+#include "Battle/Core/BattleTrace.h"
 #include "Battle/SceneVariants.h"
 #include <algorithm>
 #include "Engine/Core/GameObject.h"
@@ -147,6 +148,7 @@ void SceneVariants::EndBattle(bool isWin) {
     // Two deaths in one drain would otherwise open two results.
     if (_battleEnded) return;
     _battleEnded = true;
+    BattleTrace::End(isWin);
     EndPanel::Show(isWin);
 }
 

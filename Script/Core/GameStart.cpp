@@ -1,6 +1,10 @@
 #include "Script/Core/GameStart.h"
 
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Instantiate.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Scheduler.h"
+#include "Engine/Resources/Resources.h"
 #include "Engine/Platform/Display.h"
 #include "Engine/Render/Camera.h"
 #include "Script/Core/GameState.h"
@@ -10,9 +14,23 @@
 
 namespace Manager {
 
+void GameStart::EnsureSystems() {
+    if (Engine::GameObject::Find("GameSystems")) return;
+    Engine::Ref<Engine::GameObject> systems = Engine::Resources::Load<Engine::GameObject>(SystemsTemplate);
+    if (!systems) {
+        Engine::Log::Error("GameStart: no template at \"" + SystemsTemplate + "\"; player data cannot be restored");
+        return;
+    }
+    Engine::Instantiate(*systems)->SetName("GameSystems");
+}
+
 void GameStart::Start() {
     // The engine loads in frame ticks on the main thread, so there is no background priority to lower.
     SaveManager::Instance()->LoadAll();
+    if (startButton) {
+        startButton->onClick.Clear();
+        startButton->onClick.Add(this, &GameStart::OnClickStart);
+    }
     Engine::Ref<GameStart> self(this);
     Engine::Scheduler::Delay(this, 1.0f, [self] {
         if (self) self->WarmUpCode();

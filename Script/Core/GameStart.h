@@ -1,12 +1,24 @@
 #pragma once
+#include <string>
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Reflection.h"
+#include "Engine/UI/Button.h"
 
 namespace Manager {
 
 // The start scene's entrance: restores the saved player data and enters the game.
 class GameStart : public Engine::Component {
 public:
+    // Scene files hold no listeners, so the component binds the scene's start button itself.
+    Engine::Ref<Engine::Button> startButton;
+
+    // The persistent singletons whose fields are designer data: the save manager, the currency holder,
+    // the tutorial manager and the audio managers.
+    inline static const std::string SystemsTemplate = "Prefabs/Core/GameSystems";
+
+    // Creates the singletons from their template unless an earlier visit of the start scene did.
+    static void EnsureSystems();
+
     void OnClickStart() { EnterGame(); }
     // A first-time player goes straight into the tutorial battle on level 0, everyone else to the menu.
     void EnterGame();
@@ -14,9 +26,10 @@ public:
     void Clear();
     void WarmUpCode();
 
-    static void DeclareFields(Engine::FieldList<GameStart>&) {}
+    static void DeclareFields(Engine::FieldList<GameStart>& f) { f.Add("startButton", &GameStart::startButton); }
 
 protected:
+    void Awake() override { EnsureSystems(); }
     void Start() override;
 };
 

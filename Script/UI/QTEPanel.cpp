@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include "Battle/ChaState.h"
+#include "Battle/Core/BattleTrace.h"
 #include "Battle/Core/DesignRows.h"
 #include "Battle/SceneVariants.h"
 #include "Battle/Skill/SkillObj.h"
@@ -23,6 +24,7 @@ std::vector<QTEPanel::Offer>& QTEPanel::Offers() {
 
 void QTEPanel::Show(Battle::ChaState* cs, const std::string& skilling, const std::string& skill, int level) {
     Offers().push_back(Offer{cs, skilling, skill, level});
+    if (cs) Battle::BattleTrace::Prompt(*cs, skilling, skill, level);
     auto& layers = Manager::UILayer::layers();
     auto tip = layers.find("TipLayer");
     if (tip == layers.end() || !tip->second) {

@@ -4,6 +4,7 @@
 #include "Battle/Core/ObjectRef.h"
 #include "Engine/Core/Instantiate.h"
 #include "Engine/Core/Reflection.h"
+#include "Engine/Core/Scheduler.h"
 #include "Engine/Resources/Resources.h"
 #include "Battle/ChaState.h"
 #include "Battle/Core/DesignRows.h"
@@ -72,9 +73,12 @@ Engine::Task<ChaState*> ActorManager::CreateCharacter(MonsterRef slot, Engine::T
     co_return cs.Get();
 }
 
-void ActorManager::_CreateActor(MonsterRef slot) { StartCoroutine(CreateActorRoutine(std::move(slot))); }
+// Started from Awake, before the component counts as enabled, so the routines are owned directly.
+void ActorManager::_CreateActor(MonsterRef slot) { Engine::Scheduler::StartOwned(this, CreateActorRoutine(std::move(slot))); }
 
-void ActorManager::_CreateMonster(MonsterRef slot) { StartCoroutine(CreateMonsterRoutine(std::move(slot))); }
+void ActorManager::_CreateMonster(MonsterRef slot) {
+    Engine::Scheduler::StartOwned(this, CreateMonsterRoutine(std::move(slot)));
+}
 
 Engine::Routine ActorManager::CreateActorRoutine(MonsterRef slot) {
     if (!slot) co_return;

@@ -5,7 +5,10 @@
 #include "Battle/Core/ObjectRef.h"
 #include <functional>
 #include "Engine/Core/Component.h"
+#include "Engine/Core/Reflection.h"
 #include "Engine/Core/Routine.h"
+#include "Script/Data/LevelListConfig.h"
+#include "Script/Data/MonsterAsset.h"
 
 namespace Config {
 class LevelListConfig;
@@ -26,7 +29,7 @@ class ActorManager : public Engine::Component {
 public:
     using MonsterRef = Engine::Ref<Config::MonsterAsset>;
 
-    Config::LevelListConfig* levelListConfig = nullptr;
+    Engine::Ref<Config::LevelListConfig> levelListConfig;
     std::vector<MonsterRef> monsters;
     std::vector<MonsterRef> roles;
 
@@ -65,6 +68,12 @@ public:
     void SetMainEnemy(ChaState* cs);
 
     void FixedUpdate() override;
+
+    static void DeclareFields(Engine::FieldList<ActorManager>& f) {
+        f.Add("levelListConfig", &ActorManager::levelListConfig).Add("monsters", &ActorManager::monsters);
+        f.Add("roles", &ActorManager::roles).Add("roleParent", &ActorManager::roleParent);
+        f.Add("monsterParent", &ActorManager::monsterParent);
+    }
 
     // The wall-clock delay before an enemy's AI starts.
     static constexpr float AiStartDelay = 1.4f;

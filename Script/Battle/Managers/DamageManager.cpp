@@ -1,6 +1,7 @@
 #include "Battle/Managers/DamageManager.h"
 #include <algorithm>
 #include "Battle/ChaState.h"
+#include "Battle/Core/BattleTrace.h"
 #include "Battle/SceneVariants.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Reflection.h"
@@ -65,7 +66,8 @@ void DamageManager::DealWithDamage(DamageInfoRef dInfo) {
     const bool asHeal = dInfo->isHeal();
     bool isCrit = false;
     const int value = dInfo->DamageValue(asHeal, isCrit);
-    if (asHeal || target->immuneTime() <= 0.0f) {
+    const bool applied = asHeal || target->immuneTime() <= 0.0f;
+    if (applied) {
         if (dInfo->requireDoHurt() && !target->CanBeKilledByDamageInfo(*dInfo)) target->OnHurt(*dInfo);
         target->ModResource(ChaResource(-value, 0, 0));
         if (!asHeal) {
@@ -77,6 +79,8 @@ void DamageManager::DealWithDamage(DamageInfoRef dInfo) {
             }
         }
     }
+
+    BattleTrace::Damage(*dInfo, value, asHeal, isCrit, applied, target->resource->hp);
 
     const std::vector<AddBuffInfo> carried = dInfo->addBuffs;
     for (const AddBuffInfo& request : carried) {

@@ -5,7 +5,10 @@
 #include <glm/vec3.hpp>
 #include "Battle/Core/ObjectRef.h"
 #include "Engine/Core/Component.h"
+#include "Engine/Core/Reflection.h"
 #include "Engine/Core/Routine.h"
+#include "Engine/Render/SpriteRenderer.h"
+#include "Script/Data/LevelListConfig.h"
 
 namespace Config {
 class LevelListConfig;
@@ -21,7 +24,7 @@ class ChaState;
 // The battle scene's sight effects, hit pause and camera shake; its creation wires the battle facade.
 class GameManager : public Engine::Component {
 public:
-    Config::LevelListConfig* levelListConfig = nullptr;
+    Engine::Ref<Config::LevelListConfig> levelListConfig;
     ObjectRef root;  // parent of every sight effect; this object when unset
     Engine::Ref<Engine::SpriteRenderer> bg;
     Engine::Ref<Engine::Transform> envRoot;
@@ -46,6 +49,11 @@ public:
     void Awake() override;
     void Start() override;
     void FixedUpdate() override;
+
+    static void DeclareFields(Engine::FieldList<GameManager>& f) {
+        f.Add("levelListConfig", &GameManager::levelListConfig).Add("root", &GameManager::root).Add("bg", &GameManager::bg);
+        f.Add("envRoot", &GameManager::envRoot).Add("camera", &GameManager::camera);
+    }
 
 private:
     Engine::Routine LoadEnvironment(std::string path);

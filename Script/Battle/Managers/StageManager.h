@@ -1,8 +1,8 @@
 #pragma once
 #include "Engine/Core/Component.h"
+#include "Engine/Core/Reflection.h"
 #include "Engine/Core/Transform.h"
-
-class BattleTutorialPipeline;
+#include "UI/BattleTutorialPipeline.h"
 
 namespace Battle {
 
@@ -15,6 +15,10 @@ public:
 
     void Appear();
     void Start() override { Appear(); }
+
+    static void DeclareFields(Engine::FieldList<StageManager>& f) {
+        f.Add("top", &StageManager::top).Add("bottom", &StageManager::bottom).Add("tutorialPipeline", &StageManager::tutorialPipeline);
+    }
 };
 
 } // namespace Battle

@@ -3,6 +3,7 @@
 #include "Engine/Core/Reflection.h"
 #include "Engine/Core/Time.h"
 #include "Battle/ChaState.h"
+#include "Battle/Core/BattleTrace.h"
 #include "Battle/SceneVariants.h"
 #include "Engine/Core/Log.h"
 
@@ -13,6 +14,12 @@ namespace Battle {
 namespace {
 bool SameCaster(const TimelineObjRef& timeline, const ObjectRef& caster) { return timeline->caster == caster; }
 
+// A removal predicate that logs what it removes.
+bool Removed(const TimelineObjRef& timeline, bool matches) {
+    if (matches) BattleTrace::TimelineEnd(*timeline, true);
+    return matches;
+}
+
 std::string SkillIdOf(const std::any& source) {
     const SkillObjRef* skill = std::any_cast<SkillObjRef>(&source);
     return skill && *skill ? (*skill)->model.id : std::string();
@@ -22,18 +29,21 @@ std::string SkillIdOf(const std::any& source) {
 bool TimelineManager::AddTimeline(const TimelineModel& timelineModel, const ObjectRef& caster, const std::any& source) {
     if (CasterHasTimeline(caster)) return false;
     timelines.push_back(std::make_shared<TimelineObj>(timelineModel, caster, source));
+    BattleTrace::TimelineStart(*timelines.back());
     return true;
 }
 
 bool TimelineManager::AddTimeline(const TimelineObjRef& timeline) {
     if (timeline->caster && CasterHasTimeline(timeline->caster)) return false;
     timelines.push_back(timeline);
+    BattleTrace::TimelineStart(*timeline);
     return true;
 }
 
 void TimelineManager::AddTimelineForce(const TimelineModel& timelineModel, const ObjectRef& caster, const std::any& source) {
     if (CasterHasTimeline(caster)) RemoveTimelines(caster, SkillIdOf(source));
     timelines.push_back(std::make_shared<TimelineObj>(timelineModel, caster, source));
+    BattleTrace::TimelineStart(*timelines.back());
 }
 
 bool TimelineManager::CasterHasTimeline(const ObjectRef& caster) const {
@@ -60,11 +70,11 @@ std::vector<TimelineObjRef> TimelineManager::GetCasterTimelines(const ObjectRef&
 }
 
 void TimelineManager::RemoveTimelines(const ObjectRef& caster, const std::string& id) {
-    std::erase_if(timelines, [&](const TimelineObjRef& t) { return SameCaster(t, caster) && t->model.id != id; });
+    std::erase_if(timelines, [&](const TimelineObjRef& t) { return Removed(t, SameCaster(t, caster) && t->model.id != id); });
 }
 
 void TimelineManager::RemoveTimelines(const ObjectRef& caster) {
-    std::erase_if(timelines, [&](const TimelineObjRef& t) { return SameCaster(t, caster); });
+    std::erase_if(timelines, [&](const TimelineObjRef& t) { return Removed(t, SameCaster(t, caster)); });
 }
 
 bool TimelineManager::RunCasterTimelineImmediate(const ObjectRef& caster, const std::string& id) {
@@ -85,15 +95,20 @@ void TimelineManager::FixedUpdate(float dt) {
         const bool ended = StepTimeline(timeline, dt);
         // Scripts may have removed or added timelines: find this one again before removing it.
         if (index < timelines.size() && timelines[index] == timeline) {
-            if (ended)
+            if (ended) {
+                BattleTrace::TimelineEnd(*timeline, false);
                 timelines.erase(timelines.begin() + static_cast<std::ptrdiff_t>(index));
+            }
             else
                 ++index;
         } else {
             auto it = std::find(timelines.begin(), timelines.end(), timeline);
             if (it != timelines.end()) {
                 const std::size_t at = static_cast<std::size_t>(it - timelines.begin());
-                if (ended) timelines.erase(it);
+                if (ended) {
+                    BattleTrace::TimelineEnd(*timeline, false);
+                    timelines.erase(it);
+                }
                 index = ended ? at : at + 1;
             }
         }

@@ -1,0 +1,158 @@
+#include "Headless/AutoPlayer.h"
+#include <algorithm>
+#include "Battle/ChaState.h"
+#include "Battle/Managers/TimelineManager.h"
+#include "Battle/SceneVariants.h"
+#include "Battle/Skill/SkillObj.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Platform/Input.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/RectTransform.h"
+#include "UI/Hand/BattleCard.h"
+#include "Script/UI/UILayer.h"
+#include "UI/QTEPanel.h"
+
+namespace Manager {
+
+namespace {
+// Frames to wait after a release before looking at the hand again: the used cell unfolds anew.
+constexpr int SettleFrames = 8;
+// Screen pixels the finger moves first, past the drag threshold.
+constexpr float LiftPixels = 40.0f;
+
+bool BattleRunning() { return Battle::SceneVariants::Is战斗中() && !Battle::SceneVariants::IsPause(); }
+
+bool CanCastWith(const Battle::ChaState* hand, const std::string& skill) {
+    if (!hand || hand->dead) return false;
+    if (!hand->controlState().canUseSkill && skill != "吹矢") return false;
+    const auto& runner = Battle::SceneVariants::timelineManager;
+    return !(runner && runner->CasterHasTimeline(hand->Self()));
+}
+
+int CostOf(const std::string& skill) {
+    Battle::ChaState* body = Battle::SceneVariants::MainActor();
+    Battle::SkillObjRef learned = body ? body->GetSkillById(skill) : nullptr;
+    return learned ? learned->cost()->power : -1;
+}
+
+QTEPanel* TopPrompt() {
+    auto& layers = UILayer::layers();
+    auto tip = layers.find("TipLayer");
+    if (tip == layers.end() || !tip->second) return nullptr;
+    const auto& panels = tip->second->Children();
+    if (panels.empty() || !panels.back()) return nullptr;
+    return dynamic_cast<QTEPanel*>(panels.back().Get());
+}
+
+} // namespace
+
+glm::vec2 AutoPlayer::ScreenCentre(const Engine::GameObject& object) {
+    const auto* rect = dynamic_cast<const Engine::RectTransform*>(&object.GetTransform());
+    const glm::vec3 world = rect ? (rect->WorldCorners()[0] + rect->WorldCorners()[2]) * 0.5f : object.GetTransform().Position();
+    Engine::Ref<Engine::Canvas> canvas = object.GetComponentInParent<Engine::Canvas>();
+    if (canvas) return canvas->RootCanvas().WorldToScreen(world);
+    Engine::Camera* camera = Engine::Camera::Main();
+    return camera ? glm::vec2(camera->WorldToScreenPoint(world)) : glm::vec2(world);
+}
+
+std::vector<AutoPlayer::Cell> AutoPlayer::ReadHand() {
+    std::vector<Cell> cells;
+    Engine::Ref<Engine::GameObject> hand = Engine::GameObject::Find("card-list");
+    if (!hand) return cells;
+    for (const Engine::Ref<BattleCard>& card : hand->GetComponentsInChildren<BattleCard>()) {
+        if (card->Used() || !card->cardInfo || !card->skill || !card->draggable || !card->draggable->canDrag) continue;
+        cells.push_back(Cell{&card->GetGameObject(), card->cardInfo->id, ScreenCentre(card->GetGameObject())});
+    }
+    std::sort(cells.begin(), cells.end(), [](const Cell& a, const Cell& b) { return a.screen.x < b.screen.x; });
+    return cells;
+}
+
+void AutoPlayer::Queue(int phase, glm::vec2 at) {
+    Engine::PointerEvent event;
+    event.phase = static_cast<Engine::PointerPhase>(phase);
+    event.pointerId = 0;
+    event.position = at;
+    Engine::Input::Push(event);
+}
+
+void AutoPlayer::Step() {
+    if (_phase != Phase::Idle) {
+        Advance();
+        return;
+    }
+    if (!BattleRunning()) return;
+    if (TryPressPrompt()) return;
+    TryDragCard();
+}
+
+bool AutoPlayer::TryPressPrompt() {
+    QTEPanel* prompt = TopPrompt();
+    if (!prompt || !prompt->Enough() || !prompt->cardView) return false;
+    _from = _to = ScreenCentre(prompt->cardView->GetGameObject());
+    Queue(int(Engine::PointerPhase::Down), _from);
+    _pressingPrompt = true;
+    _phase = Phase::Held;
+    ++_presses;
+    return true;
+}
+
+bool AutoPlayer::TryDragCard() {
+    Battle::ChaState* body = Battle::SceneVariants::MainActor();
+    Engine::Ref<Engine::GameObject> line = Engine::GameObject::Find("safe-line");
+    Engine::Camera* camera = Engine::Camera::Main();
+    if (!body || !line || !camera) return false;
+    Battle::ChaState* hands[2] = {Battle::SceneVariants::GetHand(body->Name(), "左手"),
+                                  Battle::SceneVariants::GetHand(body->Name(), "右手")};
+    for (const Cell& cell : ReadHand()) {
+        const int cost = CostOf(cell.skill);
+        if (cost < 0 || body->resource->power < cost) continue;
+        // The hand whose turn it is, else the other one.
+        const int first = _leftTurn ? 0 : 1;
+        int side = -1;
+        for (int i : {first, 1 - first})
+            if (side < 0 && CanCastWith(hands[i], cell.skill)) side = i;
+        if (side < 0) return false;
+        const float x = side == 0 ? LeftX : RightX;
+        const glm::vec3 release(x, line->GetTransform().Position().y + ReleaseHeight, 0.0f);
+        _from = cell.screen;
+        _to = glm::vec2(camera->WorldToScreenPoint(release));
+        _leftTurn = side != 0;
+        Queue(int(Engine::PointerPhase::Down), _from);
+        _pressingPrompt = false;
+        _phase = Phase::Pressed;
+        ++_drags;
+        return true;
+    }
+    return false;
+}
+
+void AutoPlayer::Advance() {
+    switch (_phase) {
+    case Phase::Pressed:
+        Queue(int(Engine::PointerPhase::Move), _from + glm::vec2(0.0f, LiftPixels));
+        _phase = Phase::Lifted;
+        break;
+    case Phase::Lifted:
+        Queue(int(Engine::PointerPhase::Move), _to);
+        _phase = Phase::Moved;
+        break;
+    case Phase::Moved:
+        // One more frame at the release point, so the card has followed the finger there.
+        Queue(int(Engine::PointerPhase::Move), _to);
+        _phase = Phase::Held;
+        break;
+    case Phase::Held:
+        Queue(int(Engine::PointerPhase::Up), _to);
+        _phase = Phase::Settling;
+        _wait = _pressingPrompt ? 2 : SettleFrames;
+        break;
+    case Phase::Settling:
+        if (--_wait <= 0) _phase = Phase::Idle;
+        break;
+    case Phase::Idle:
+        break;
+    }
+}
+
+} // namespace Manager

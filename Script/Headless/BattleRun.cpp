@@ -1,0 +1,148 @@
+#include "Headless/BattleRun.h"
+#include <chrono>
+#include <cstdio>
+#include <nlohmann/json.hpp>
+#include "Battle/Core/BattleTrace.h"
+#include "DesingerTables/Install.h"
+#include "Engine/Core/Application.h"
+#include "Engine/Core/Instantiate.h"
+#include "Engine/Core/Random.h"
+#include "Engine/Core/World.h"
+#include "Engine/Platform/Paths.h"
+#include "Engine/Platform/Preferences.h"
+#include "Engine/Platform/Presentation.h"
+#include "Engine/Resources/Resources.h"
+#include "Engine/Resources/SceneManager.h"
+#include "Engine/Tween/TweenManager.h"
+#include "Headless/AutoPlayer.h"
+#include "Headless/GameReset.h"
+#include "Script/Core/GameStart.h"
+#include "Script/Core/GameState.h"
+#include "Script/Core/Utility.h"
+#include "Script/Data/LevelListConfig.h"
+#include "Script/Data/SaveManager.h"
+#include "UI/EndPanel.h"
+
+namespace Manager {
+
+namespace {
+const char* const LevelList = "Config/关卡列表";
+
+std::string Fixed(double value, int decimals) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return text;
+}
+
+// Seeds every generator the battle draws from.
+void SeedGenerators(std::uint64_t seed) {
+    Engine::SeedAll(seed);
+    GameUtility::GameState::random().Seed(seed);
+    GameUtility::Utility::random().Seed(seed ^ 0x9E3779B97F4A7C15ull);
+}
+
+void Prepare(const BattleRunSettings& settings) {
+    ResetGameState();
+    if (!settings.resources.empty()) Engine::Resources::SetRoot(settings.resources);
+    if (!settings.dataDir.empty()) Engine::Paths::SetDataDir(settings.dataDir);
+    Engine::Preferences::Reload();
+    DesingerTables::Install();
+    SeedGenerators(settings.seed);
+    Engine::Application::SetHeadless(true, settings.frameSeconds);
+    Engine::Application::SetTweenHook([](float scaledDelta) { Engine::TweenManager::Update(scaledDelta); });
+}
+
+bool StartPresentation(const BattleRunSettings& settings, std::string& error) {
+    Engine::PresentationSettings presentation;
+    presentation.headless = true;
+    presentation.screenshotPath = settings.screenshotPath;
+    presentation.screenshotFrame = settings.screenshotFrame;
+    return Engine::Presentation::Start(presentation, error);
+}
+
+// The start scene's persistent singletons, and the saved player data read over the shipped values.
+void RestorePlayerData() {
+    GameStart::EnsureSystems();
+    SaveManager::Instance()->LoadAll();
+}
+
+std::string EndResult() {
+    const std::vector<bool>& shown = EndPanel::Shown();
+    if (shown.empty()) return "";
+    return shown.front() ? "win" : "loss";
+}
+
+BattleRunResult Refused(const BattleRunSettings& settings, int code, std::string message) {
+    BattleRunResult result;
+    result.level = settings.level;
+    result.seed = settings.seed;
+    result.exitCode = code;
+    result.message = std::move(message);
+    return result;
+}
+} // namespace
+
+std::string BattleRunResult::ToJsonLine() const {
+    // Written by hand so the numbers keep their fixed decimals.
+    return "{\"level\":" + std::to_string(level) + ",\"seed\":" + std::to_string(seed) + ",\"result\":" +
+           nlohmann::json(result).dump() + ",\"simSeconds\":" + Fixed(simSeconds, 2) + ",\"wallSeconds\":" +
+           Fixed(wallSeconds, 3) + ",\"frames\":" + std::to_string(frames) + ",\"casts\":" + std::to_string(casts) +
+           ",\"hash\":" + nlohmann::json(hash).dump() + "}";
+}
+
+void HeadlessBattle::Restore(const BattleRunSettings& settings) {
+    Prepare(settings);
+    RestorePlayerData();
+}
+
+int HeadlessBattle::LevelCount() {
+    Engine::Ref<Config::LevelListConfig> levels = Engine::Resources::Load<Config::LevelListConfig>(LevelList);
+    return levels ? int(levels->list.size()) : 0;
+}
+
+BattleRunResult HeadlessBattle::Run(const BattleRunSettings& settings) {
+    Prepare(settings);
+    const int levels = LevelCount();
+    if (settings.level < 0 || settings.level >= levels) {
+        ResetGameState();
+        return Refused(settings, 2,
+                       "CardGame: there is no level " + std::to_string(settings.level) + " (the level list has " +
+                           std::to_string(levels) + ", numbered from 0)");
+    }
+    std::string error;
+    if (!StartPresentation(settings, error)) {
+        ResetGameState();
+        return Refused(settings, 1, "CardGame: " + error);
+    }
+    RestorePlayerData();
+    GameUtility::GameState::level = settings.level;
+    Battle::BattleTrace::Begin(settings.keepTrace || !settings.tracePath.empty());
+
+    const auto wallStart = std::chrono::steady_clock::now();
+    BattleRunResult result;
+    result.level = settings.level;
+    result.seed = settings.seed;
+    if (!Engine::SceneManager::LoadScene(GameUtility::GameState::BattleScene)) {
+        Engine::Presentation::Stop();
+        ResetGameState();
+        return Refused(settings, 1, "CardGame: the battle scene could not be loaded");
+    }
+    AutoPlayer player;
+    const long long maxFrames = static_cast<long long>(settings.maxSeconds / settings.frameSeconds + 0.5);
+    while (result.frames < maxFrames && EndResult().empty()) {
+        if (settings.autoplay) player.Step();
+        Engine::Application::RunFrame();
+        ++result.frames;
+    }
+    result.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    result.simSeconds = double(result.frames) * settings.frameSeconds;
+    result.result = EndResult().empty() ? "timeout" : EndResult();
+    result.casts = Battle::BattleTrace::PlayerCasts();
+    result.hash = Battle::BattleTrace::HashText();
+    if (!settings.tracePath.empty() && !Battle::BattleTrace::WriteJsonLines(settings.tracePath)) result.exitCode = 1;
+    Engine::Presentation::Stop();
+    ResetGameState();
+    return result;
+}
+
+} // namespace Manager
