@@ -11,6 +11,7 @@ import wave
 RATE = 22050
 HERE = os.path.dirname(os.path.abspath(__file__))
 SCRIPT = os.path.normpath(os.path.join(HERE, '..', '..', 'Script'))
+FIGHTERS = os.path.normpath(os.path.join(HERE, '..', '..', 'Resources', 'Config', '角色'))
 
 
 def silence(seconds):
@@ -114,10 +115,20 @@ def chime(notes, step=0.09, length=0.5):
     return normalised(add(*layers), 0.6)
 
 
+def roar(seconds, seed):
+    """A boss's entrance: a low growl under a rumble."""
+    growl = tone(70.0, seconds, 'saw', glide=48.0, vibrato=0.03)
+    rumble = noise(seconds, seed, 0.97)
+    env = [min(1.0, 4.0 * i / (RATE * seconds)) * (1.0 - i / (RATE * seconds)) ** 0.7 for i in range(len(growl))]
+    return normalised(shaped(add(growl, rumble, gains=(0.6, 0.8)), env), 0.8)
+
+
 def effect_clip(name):
     seed = sum(ord(c) for c in name)
     if name == 'box_in':
         return normalised(add(whoosh(0.12, seed, 0.8), delayed(hit(0.08, seed, 300.0), 0.08)), 0.5)
+    if name.endswith('-登场'):
+        return roar(1.4, seed)
     if name == 'zhiliao':
         return chime([523.3, 659.3, 784.0, 1046.5])
     if name == '时空转移魔法':
@@ -149,8 +160,8 @@ def effect_clip(name):
 
 def effect_names():
     """Every clip name the game's sources play as an effect sound."""
-    patterns = [r'PlayAudio", Args\(\{Str\("([^"]+)"', r'Effect\("[^"]*", "([^"]+)"\)', r'FireAudio", Args\(\{Str\("([^"]+)"',
-                r'PlayEffect\("([^"]+)"\)', r'SoundType::Effect,\s*"([^"]+)"']
+    patterns = [r'PlayAudio", Args\(\{Str\("([^"]+)"', r'(?<![A-Za-z])Effect\("[^"]*", "([^"]+)"\)', r'FireAudio", Args\(\{Str\("([^"]+)"',
+                r'PlayEffect\("([^"]+)"\)', r'SoundType::Effect,\s*"([^"]+)"\s*[,)]']
     names = {'box_in'}
     for path in glob.glob(os.path.join(SCRIPT, '**', '*.*'), recursive=True):
         if not path.endswith(('.cpp', '.h')):
@@ -161,6 +172,9 @@ def effect_names():
             names.update(re.findall(pattern, text))
         # Area-effect rows name their trigger sound last in the fighter-enter parameters.
         names.update(re.findall(r'Str\("(技能/[^"]+)"\)\}\)', text))
+    for path in glob.glob(os.path.join(FIGHTERS, '*.json')):
+        with open(path, encoding='utf-8') as f:
+            names.update(re.findall(r'"(?:hurtAudio|startAudio|changeAudio)": "([^"]+)"', f.read()))
     return sorted(n for n in names if n)
 
 
