@@ -1,13 +1,19 @@
 #pragma once
 #include "Engine/Core/Component.h"
+#include "Engine/Core/Reflection.h"
+#include "Engine/UI/Slider.h"
 
-// A HUD action or cast bar: a slider filled over the time to the next action.
+// A display action or cast bar: a slider filled over the time to the next action.
 class ActionBar : public Engine::Component {
 public:
-    bool hasSlider = true;
-    float value = 0.0f;
+    Engine::Ref<Engine::Slider> actionBar;
 
-    // Restarts the slider at 0 and fills it linearly over toNextAction seconds.
+    // Ends any running fill, restarts at 0 and fills linearly to 1 over toNextAction seconds.
     void UpdateValue(float toNextAction);
-    void SetValue(float newValue);
+    // Ends any running fill and shows value at once.
+    void SetValue(float value);
+    // Stops the running fill where it is.
+    void PauseActionBar();
+
+    static void DeclareFields(Engine::FieldList<ActionBar>& f) { f.Add("actionBar", &ActionBar::actionBar); }
 };

@@ -1,9 +1,44 @@
 #pragma once
+#include <vector>
+#include "Battle/ChaState.h"
 #include "Battle/Core/ObjectRef.h"
 #include "Engine/Core/Component.h"
+#include "Engine/Core/Reflection.h"
+#include "Engine/UI/RectTransform.h"
+#include "Script/Data/MiscConfigs.h"
 
-// A HUD widget listing a fighter's buffs, rebuilt from the fighter every frame.
+// A display widget listing a fighter's buffs, rebuilt from the fighter every frame.
 class BuffListUI : public Engine::Component {
 public:
+    using Rows = std::vector<Config::BuffInfo*>;
+
     Battle::ObjectRef playerObject;
+    Engine::Ref<Battle::ChaState> playerState;
+    // The records of the buffs worth showing; a row is the asset's own record with its stack filled in.
+    Engine::Ref<Config::BuffListAsset> buffListAsset;
+    // The cell container; its first child is the cell template.
+    Engine::Ref<Engine::RectTransform> list;
+
+    const Rows& buffList() const { return _buffList; }
+    // Storing a list other than the current one rebuilds the cells.
+    void buffList(Rows rows);
+
+    void UpdateList();
+    Rows FormatBuffList();
+    void UpdateListUI();
+    void ItemCallback(Engine::Transform& node, int index);
+
+    static void DeclareFields(Engine::FieldList<BuffListUI>& f) {
+        f.Add("playerObject", &BuffListUI::playerObject).Add("buffListAsset", &BuffListUI::buffListAsset);
+        f.Add("list", &BuffListUI::list);
+    }
+
+protected:
+    void Update() override;
+
+private:
+    Config::BuffInfo* FindRecord(const std::string& id) const;
+
+    Rows _buffList;
+    bool _reportedNoTemplate = false;
 };

@@ -1,10 +1,14 @@
 #pragma once
-#include <string>
 #include "Engine/Core/Component.h"
+#include "Engine/Core/Reflection.h"
+#include "Engine/UI/Text.h"
 
-// The shield display: the shield value as a label.
+// The shield counter: the shield's stack as a number.
 class ChaDefValue : public Engine::Component {
 public:
-    std::string label;
-    void UpdateValue(int shield) { label = std::to_string(shield); }
+    Engine::Ref<Engine::Text> text;
+
+    void UpdateValue(int value);
+
+    static void DeclareFields(Engine::FieldList<ChaDefValue>& f) { f.Add("text", &ChaDefValue::text); }
 };

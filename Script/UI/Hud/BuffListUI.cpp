@@ -1,0 +1,86 @@
+#include "UI/Hud/BuffListUI.h"
+#include <algorithm>
+#include <string>
+#include "Battle/SceneVariants.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Log.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/Text.h"
+#include "Script/UI/ListUIHelper.h"
+
+ENGINE_REGISTER_TYPE(BuffListUI)
+
+namespace {
+
+// Vulnerability counts at most this many stacks however many casters gave it.
+constexpr int kVulnerableCap = 5;
+
+Config::BuffInfo* RowFor(const BuffListUI::Rows& rows, const std::string& id) {
+    auto found = std::find_if(rows.begin(), rows.end(), [&id](const Config::BuffInfo* row) { return row->id == id; });
+    return found == rows.end() ? nullptr : *found;
+}
+
+template <typename T>
+Engine::Ref<T> Part(Engine::Transform& node, const char* name) {
+    Engine::Transform* found = node.Find(name);
+    return found ? found->GetGameObject().GetComponent<T>() : Engine::Ref<T>();
+}
+
+} // namespace
+
+void BuffListUI::Update() {
+    if (Battle::SceneVariants::IsPause() || !playerObject) return;
+    if (!playerState) playerState = Battle::SceneVariants::GetActor(playerObject->Name());
+    if (playerState) UpdateList();
+}
+
+void BuffListUI::buffList(Rows rows) {
+    if (&rows == &_buffList) return;
+    _buffList = std::move(rows);
+    UpdateListUI();
+}
+
+void BuffListUI::UpdateList() {
+    _buffList.clear();
+    // Every format is a new list, so the cells are rebuilt each time, an empty list included.
+    buffList(FormatBuffList());
+}
+
+BuffListUI::Rows BuffListUI::FormatBuffList() {
+    Rows rows;
+    if (!playerState) return rows;
+    for (const Battle::BuffObjRef& buff : playerState->buffs) {
+        const std::string& id = buff->model.id;
+        if (Config::BuffInfo* row = RowFor(rows, id)) {
+            row->stack += buff->stack;
+            if (id == "易伤") row->stack = std::min(row->stack, kVulnerableCap);
+        } else if (Config::BuffInfo* record = FindRecord(id)) {
+            record->stack = buff->stack;
+            rows.push_back(record);
+        }
+    }
+    return rows;
+}
+
+Config::BuffInfo* BuffListUI::FindRecord(const std::string& id) const {
+    if (!buffListAsset) return nullptr;
+    for (Config::BuffInfo& info : buffListAsset->list)
+        if (info.id == id) return &info;
+    return nullptr;
+}
+
+void BuffListUI::UpdateListUI() {
+    if (!list || list->ChildCount() == 0) {
+        if (!_reportedNoTemplate) Engine::Log::Error("buff list '" + GetGameObject().Name() + "' has no cell template");
+        _reportedNoTemplate = true;
+        return;
+    }
+    Manager::ListUIHelper::CreateListView(*list, *list->GetChild(0), int(_buffList.size()),
+                                          [this](Engine::Transform& node, int index) { ItemCallback(node, index); }, true);
+}
+
+void BuffListUI::ItemCallback(Engine::Transform& node, int index) {
+    const Config::BuffInfo& row = *_buffList.at(size_t(index));
+    if (Engine::Ref<Engine::Image> icon = Part<Engine::Image>(node, "icon")) icon->sprite = row.icon;
+    if (Engine::Ref<Engine::Text> stack = Part<Engine::Text>(node, "stack")) stack->text = std::to_string(row.stack);
+}
