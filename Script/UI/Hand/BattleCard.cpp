@@ -81,7 +81,14 @@ void BattleCard::Subscribe() {
     draggable->OnEnd.Add(this, &BattleCard::OnEndDrag);
 }
 
-void BattleCard::OnDisable() { UnsubscribeCost(); }
+void BattleCard::OnDisable() {
+    UnsubscribeCost();
+    // A card held above the line when its cell goes away would leave the battle slowed for good.
+    if (draggable && draggable->isDragging && !_used) {
+        ShowRanges(false, false);
+        Engine::Time::SetTimeScale(1.0f);
+    }
+}
 
 void BattleCard::UnsubscribeCost() {
     if (skill && _costSubscription >= 0) skill->UnsubscribeCostChanged(_costSubscription);

@@ -80,6 +80,9 @@ TEST_F(HudTest, TheViewSetsUpOneRootAndWidgetsAreMadeOncePerName) {
     EXPECT_TRUE(hud->HasHud("血条"));
     Engine::GameObject* plain = hud->Sethud(nullptr, "无模板");
     EXPECT_EQ(plain->Name(), "无模板");
+    plain->GetTransform().SetLocalPosition(glm::vec3(0.0f, 120.0f, 0.0f));
+    dynamic_cast<Engine::RectTransform&>(plain->GetTransform()).UpdatePlacement();
+    EXPECT_EQ(plain->GetTransform().LocalPosition(), glm::vec3(0.0f, 120.0f, 0.0f)) << "a placed widget survives the layout";
     hud->RemoveHud("血条");
     EXPECT_EQ(hud->GetHud(nullptr, "血条"), nullptr);
     EXPECT_FALSE(hud->HasHud("血条"));

@@ -174,6 +174,16 @@ TEST_F(HandReleaseTest, HoldingACardAboveTheLineSlowsTimeAndShowsTheRangeUntilRe
     cell.draggable->OnEndDrag(data);
     EXPECT_FLOAT_EQ(Engine::Time::timeScale(), 1.0f);
     EXPECT_FLOAT_EQ(rangeRight->GetTransform().LocalScale().x, 0.0f);
+
+    BattleCard& held = Slot(2);
+    data.position = ScreenOf(held.GetTransform().Position());
+    held.draggable->OnBeginDrag(data);
+    data.position = ScreenOf(glm::vec3(0.3f, kAboveY, 0.0f));
+    held.draggable->OnDrag(data);
+    Step(1);
+    ASSERT_FLOAT_EQ(Engine::Time::timeScale(), 0.2f);
+    Engine::Destroy(&held.GetGameObject());
+    EXPECT_FLOAT_EQ(Engine::Time::timeScale(), 1.0f) << "a held card that goes away gives the time back";
 }
 
 TEST_F(HandReleaseTest, ACardIsGreyWhenTheBodyCannotPayOrMayNotUseSkillsExceptTheBlowpipe) {

@@ -1,0 +1,110 @@
+#!/usr/bin/env python3
+"""Writes the game's placeholder media into Resources/: sprites (PNG), sounds (WAV) and the battle's
+object templates (JSON). Run from anywhere: python3 Tools/media/generate.py [--only sprites|sounds|templates]."""
+import argparse
+import glob
+import json
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+sys.dont_write_bytecode = True
+
+import art        # noqa: E402
+import templates  # noqa: E402
+
+ROOT = os.path.normpath(os.path.join(HERE, '..', '..', 'Resources'))
+
+
+def write(relative, data):
+    path = os.path.join(ROOT, relative)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    mode = 'wb' if isinstance(data, bytes) else 'w'
+    with open(path, mode, **({} if mode == 'wb' else {'encoding': 'utf-8'})) as f:
+        f.write(data)
+
+
+def write_png(relative, canvas):
+    write(relative + '.png', canvas.png_bytes())
+
+
+def write_template(relative, tree):
+    write(relative + '.json', json.dumps(tree, ensure_ascii=False, indent=1) + '\n')
+
+
+def configs(folder):
+    for path in sorted(glob.glob(os.path.join(ROOT, 'Config', folder, '*.json'))):
+        with open(path, encoding='utf-8') as f:
+            yield os.path.splitext(os.path.basename(path))[0], json.load(f)['fields']
+
+
+def fighter_art():
+    icons, borders = set(), set()
+    for _, fields in configs('角色'):
+        icons.add(fields['icon'])
+        borders.add(fields['border'])
+    for icon in sorted(icons):
+        owner, _, side = icon.partition('-')
+        picture = art.hand(owner, side == '右手') if side else art.portrait(owner)
+        write_png('Icon/Actor/' + icon, picture)
+    for kind in sorted(borders):
+        write_png('Icon/边框/' + kind, art.border(kind))
+    write_png('Sprites/Card/back', art.card_back())
+    write_png('Sprites/Card/back_fill', art.back_fill())
+
+
+def card_art():
+    for skill, fields in configs('SKill'):
+        write_png('Icon/Card/' + skill, art.card_icon(skill, fields.get('type', 0)))
+    for index, name in enumerate(('实招', '防御', '虚招')):
+        write_png('Icon/CardType/' + name, art.card_type(index))
+    for level in range(1, 5):
+        write_png('Icon/CardRank/%d' % level, art.card_rank(level))
+
+
+def effect_art():
+    for name, canvas in art.fx_sprites().items():
+        write_png('Sprites/Fx/' + name, canvas)
+    for name in art.ENVIRONMENTS:
+        write_png('Sprites/Env/' + name, art.environment(name))
+
+
+def battle_templates():
+    write_template('Prefabs/Character/CharacterObj', templates.character_carrier())
+    write_template('Prefabs/Character/身躯', templates.fighter_look('身躯', 1.25))
+    write_template('Prefabs/Character/肢体', templates.fighter_look('肢体', 1.0))
+    write_template('Prefabs/Bullet/BulletObj', templates.moving_carrier('BulletObj', 'BulletState'))
+    write_template('Prefabs/Aoe/AoeObj', templates.moving_carrier('AoeObj', 'AoeState'))
+    for name, build in templates.BULLET_LOOKS.items():
+        write_template('Prefabs/Bullet/' + name, build())
+    write_template('Prefabs/Aoe/w_血流成河', templates.aoe_blood_mist())
+    for path, build in templates.EFFECTS.items():
+        write_template('Prefabs/' + path, build(path.rsplit('/', 1)[1]))
+    write_template('Prefabs/Back', templates.back())
+    for name in art.ENVIRONMENTS:
+        write_template('Prefabs/environment/' + name, templates.environment(name))
+    write_template('Prefabs/UI/Toast', templates.toast())
+
+
+def sounds():
+    import sounds as synth
+    for relative, samples in synth.all_clips():
+        write(relative + '.wav', synth.wav_bytes(samples))
+
+
+STEPS = {'sprites': [fighter_art, card_art, effect_art], 'templates': [battle_templates], 'sounds': [sounds]}
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument('--only', choices=sorted(STEPS), action='append')
+    chosen = parser.parse_args().only or sorted(STEPS)
+    for step in chosen:
+        for build in STEPS[step]:
+            build()
+            print('wrote', build.__name__)
+
+
+if __name__ == '__main__':
+    main()
