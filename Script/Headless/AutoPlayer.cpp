@@ -68,6 +68,19 @@ std::vector<AutoPlayer::Cell> AutoPlayer::ReadHand() {
     return cells;
 }
 
+std::vector<AutoPlayer::Cell> AutoPlayer::ByWaitingTime(std::vector<Cell> cells) {
+    std::erase_if(_arrivals, [](const Engine::Ref<Engine::GameObject>& cell) { return !cell; });
+    auto arrival = [this](const Engine::GameObject* object) {
+        auto it = std::find_if(_arrivals.begin(), _arrivals.end(), [object](const auto& cell) { return cell.Get() == object; });
+        if (it != _arrivals.end()) return it - _arrivals.begin();
+        _arrivals.emplace_back(const_cast<Engine::GameObject*>(object));
+        return std::ptrdiff_t(_arrivals.size() - 1);
+    };
+    for (const Cell& cell : cells) arrival(cell.object);
+    std::stable_sort(cells.begin(), cells.end(), [&](const Cell& a, const Cell& b) { return arrival(a.object) < arrival(b.object); });
+    return cells;
+}
+
 void AutoPlayer::Queue(int phase, glm::vec2 at) {
     Engine::PointerEvent event;
     event.phase = static_cast<Engine::PointerPhase>(phase);
@@ -104,9 +117,11 @@ bool AutoPlayer::TryDragCard() {
     if (!body || !line || !camera) return false;
     Battle::ChaState* hands[2] = {Battle::SceneVariants::GetHand(body->Name(), "左手"),
                                   Battle::SceneVariants::GetHand(body->Name(), "右手")};
-    for (const Cell& cell : ReadHand()) {
+    for (const Cell& cell : ByWaitingTime(ReadHand())) {
         const int cost = CostOf(cell.skill);
-        if (cost < 0 || body->resource->power < cost) continue;
+        // A card the body could never pay for is passed over; otherwise power is saved for it.
+        if (cost < 0 || cost > body->property().power) continue;
+        if (body->resource->power < cost) return false;
         // The hand whose turn it is, else the other one.
         const int first = _leftTurn ? 0 : 1;
         int side = -1;

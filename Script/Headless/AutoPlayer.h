@@ -13,7 +13,8 @@ namespace Manager {
 // A simple player for headless battles. Before each frame it looks at the real hand and queues
 // pointer events as a finger would: it drags an affordable card from its cell to above the safe
 // line, on the left hand's side (x -0.9) or the right hand's (x 0.0) in turn, and presses the
-// quick-time prompt's card when the body can pay for it.
+// quick-time prompt's card when the body can pay for it. It plays the card that has waited longest
+// and saves power for it, so every card of the deck comes round.
 class AutoPlayer {
 public:
     static constexpr float LeftX = -0.9f;
@@ -42,6 +43,7 @@ private:
 
     bool TryPressPrompt();
     bool TryDragCard();
+    std::vector<Cell> ByWaitingTime(std::vector<Cell> cells);
     void Queue(int phase, glm::vec2 at);
     void Advance();
 
@@ -53,6 +55,8 @@ private:
     bool _leftTurn = true;
     int _drags = 0;
     int _presses = 0;
+    // Cells in the order they entered the hand.
+    std::vector<Engine::Ref<Engine::GameObject>> _arrivals;
 };
 
 } // namespace Manager

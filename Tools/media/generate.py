@@ -29,8 +29,19 @@ def write_png(relative, canvas):
     write(relative + '.png', canvas.png_bytes())
 
 
+def tidy(value):
+    """Floats to four places, so the files read as authored numbers."""
+    if isinstance(value, float):
+        return round(value, 4)
+    if isinstance(value, dict):
+        return {k: tidy(v) for k, v in value.items()}
+    if isinstance(value, list):
+        return [tidy(v) for v in value]
+    return value
+
+
 def write_template(relative, tree):
-    write(relative + '.json', json.dumps(tree, ensure_ascii=False, indent=1) + '\n')
+    write(relative + '.json', json.dumps(tidy(tree), ensure_ascii=False, indent=1) + '\n')
 
 
 def configs(folder):

@@ -12,9 +12,11 @@
 #include "DesingerTables/UnitAnimInfo.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Render/SpriteRenderer.h"
+#include "Engine/Tween/TweenManager.h"
 #include "Engine/UI/Animator.h"
+#include "Engine/UI/RectTransform.h"
 #include "Script/UI/Hud/Hud.h"
-#include "Script/UI/ToastHandler.h"
+#include "Script/UI/ToastManager.h"
 #include "Tests/Script/Content/ContentFixture.h"
 #include "Tests/Script/Content/ContentPaths.h"
 
@@ -173,11 +175,19 @@ TEST_F(ShippedContent, EnvironmentsDrawBehindTheBoard) {
     }
 }
 
-TEST_F(ShippedContent, ToastTemplateBindsItsBackgroundAndText) {
+TEST_F(ShippedContent, ToastTemplateShowsAMessageThroughTheToastManager) {
+    Engine::TweenManager::Reset();
     Engine::GameObject* toast = Template("Prefabs/UI/Toast");
     ASSERT_NE(toast, nullptr);
-    Engine::Ref<Manager::ToastHandler> handler = toast->GetComponent<Manager::ToastHandler>();
-    ASSERT_TRUE(handler);
-    EXPECT_TRUE(handler->image);
-    EXPECT_TRUE(handler->text);
+    Engine::Ref<Engine::GameObject> layer = Engine::GameObject::CreateWith<Engine::RectTransform>("ToastLayer");
+    Manager::ToastManager* manager = Manager::ToastManager::Instance();
+    manager->ToastTemplate = Engine::Ref<Engine::GameObject>(toast);
+    manager->CreatToast("未解锁");
+    ASSERT_EQ(manager->ToastList.size(), 1u);
+    Engine::Ref<Manager::ToastHandler> shown = manager->ToastList.front();
+    ASSERT_TRUE(shown->image && shown->text) << "the copy's handler must point into the copy";
+    EXPECT_EQ(&shown->text->GetGameObject().GetTransform().Parent()->GetGameObject(), &shown->GetGameObject());
+    EXPECT_EQ(shown->text->text, "未解锁");
+    EXPECT_TRUE(shown->GetGameObject().ActiveInHierarchy());
+    Engine::TweenManager::Reset();
 }
