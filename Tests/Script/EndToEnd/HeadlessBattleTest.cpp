@@ -10,12 +10,17 @@
 #include "Engine/Platform/Files.h"
 #include "Engine/Platform/Paths.h"
 #include "Engine/Resources/Resources.h"
+#include "Battle/ChaState.h"
+#include "Battle/Core/BattleTrace.h"
+#include "Battle/SceneVariants.h"
+#include "Engine/Core/GameObject.h"
 #include "Headless/BattleRun.h"
 #include "Headless/GameReset.h"
 #include "Script/Data/ConfigManager.h"
 #include "Script/Data/DataManager.h"
 #include "Script/Data/LevelListConfig.h"
 #include "Script/Data/LevelListData.h"
+#include "UI/QTEPanel.h"
 
 namespace {
 
@@ -168,6 +173,36 @@ TEST_F(HeadlessBattleTest, AWinSavesTheClearAndTheDropsAndTheNextStartReadsThem)
     EXPECT_TRUE(cleared->IsCleard(0));
     EXPECT_EQ(Manager::DataManager::goldData()->value(), shippedGold + firstClearGold);
     for (const std::string& id : cards) EXPECT_NE(Manager::DataManager::GetCardInfo(id), nullptr) << id;
+}
+
+TEST_F(HeadlessBattleTest, ThePlayerPressesAnOfferedFollowUpLongBeforeItTimesOut) {
+    auto settings = Settings(1, 1, NewDataFolder());
+    settings.keepTrace = true;
+    long long offeredAt = -1, closedAt = -1;
+    std::size_t linesBeforeOffer = 0;
+    settings.beforeFrame = [&](long long frame) {
+        if (offeredAt < 0 && frame >= 300 && Battle::SceneVariants::Is战斗中()) {
+            Battle::ChaState* body = Battle::SceneVariants::MainActor();
+            Battle::ChaState* hand = Battle::SceneVariants::GetHand(body->Name(), "左手");
+            if (!hand || !QTEPanel::Offers().empty()) return;
+            // A feint's follow-up is free, so the body can always pay for it.
+            linesBeforeOffer = Battle::BattleTrace::Lines().size();
+            QTEPanel::Show(hand, "佯攻", "劈砍", 1);
+            offeredAt = frame;
+        } else if (offeredAt >= 0 && closedAt < 0 && !Engine::GameObject::Find("UI/TipLayer/qte-panel")) {
+            closedAt = frame;
+        }
+    };
+    const Manager::BattleRunResult run = Manager::HeadlessBattle::Run(settings);
+    ASSERT_GE(offeredAt, 0) << run.ToJsonLine();
+    ASSERT_GE(closedAt, 0);
+    // The prompt would time out after 2 s (100 frames); the player's press closes it at once.
+    EXPECT_LT(closedAt - offeredAt, 10);
+    bool followedUp = false;
+    const auto& lines = Battle::BattleTrace::Lines();
+    for (std::size_t i = linesBeforeOffer; i < lines.size() && !followedUp; ++i)
+        followedUp = lines[i].find("\"timeline-start\",\"who\":\"主角-左手\",\"id\":\"劈砍\"") != std::string::npos;
+    EXPECT_TRUE(followedUp) << "the follow-up never ran";
 }
 
 TEST_F(HeadlessBattleTest, ALevelOutsideTheListIsRefusedWithStatusTwo) {
