@@ -17,7 +17,12 @@ public:
     static void DeclareFields(FieldList<Transform>& fields);
 
     const glm::vec3& LocalPosition() const { return _localPosition; }
-    void SetLocalPosition(const glm::vec3& position) { _localPosition = position; }
+    void SetLocalPosition(const glm::vec3& position) {
+        _localPosition = position;
+        ++_positionWrites;
+    }
+    // How often code has moved this transform; loading and copying its fields do not count.
+    unsigned PositionWrites() const { return _positionWrites; }
     const glm::vec3& LocalEulerAngles() const { return _localEulerAngles; }
     void SetLocalEulerAngles(const glm::vec3& degrees) { _localEulerAngles = degrees; }
     const glm::vec3& LocalScale() const { return _localScale; }
@@ -66,6 +71,7 @@ private:
     glm::vec3 _localPosition{0.0f};
     glm::vec3 _localEulerAngles{0.0f};
     glm::vec3 _localScale{1.0f};
+    unsigned _positionWrites = 0;
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
 };

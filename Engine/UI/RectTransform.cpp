@@ -36,7 +36,10 @@ glm::vec2 RectTransform::AnchorReference() const {
 
 void RectTransform::ReadBackMoves() const {
     glm::vec2 local(LocalPosition());
-    if (_placed && local != *_placed) {
+    // A rectangle moved by code before its first placement (a widget put in place right after it was
+    // made) keeps that move as well.
+    const bool movedBeforePlacement = !_placed && PositionWrites() > 0;
+    if ((_placed && local != *_placed) || movedBeforePlacement) {
         _anchoredPosition = local - AnchorReference();
         _placed = local;
     }

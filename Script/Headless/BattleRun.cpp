@@ -131,6 +131,7 @@ BattleRunResult HeadlessBattle::Run(const BattleRunSettings& settings) {
     const long long maxFrames = static_cast<long long>(settings.maxSeconds / settings.frameSeconds + 0.5);
     while (result.frames < maxFrames && EndResult().empty()) {
         if (settings.autoplay) player.Step();
+        if (settings.beforeFrame) settings.beforeFrame(result.frames);
         Engine::Application::RunFrame();
         ++result.frames;
     }

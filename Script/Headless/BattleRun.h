@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace Manager {
@@ -21,6 +22,8 @@ struct BattleRunSettings {
     bool autoplay = true;
     // Keeps the event log's lines in memory (the hash is always taken).
     bool keepTrace = false;
+    // Called before each frame with its number (from 0), after the player has looked at the battle.
+    std::function<void(long long frame)> beforeFrame;
     // An optional picture of a frame, for looking at a battle without a window.
     std::string screenshotPath;
     int screenshotFrame = 1;

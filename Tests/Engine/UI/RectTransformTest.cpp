@@ -1,5 +1,6 @@
 #include "UiFixture.h"
 
+#include "Engine/Core/Instantiate.h"
 #include "Engine/Render/Camera.h"
 
 using namespace Engine;
@@ -79,6 +80,18 @@ TEST_F(RectTransformTest, LocalPositionSetDirectlyIsReadBackIntoTheAnchoredPosit
     // Still 50 units from the parent's (now further away) lower-left corner; z is kept.
     EXPECT_NEAR(rect.LocalPosition().x, -350, kTolerance);
     EXPECT_NEAR(rect.LocalPosition().z, 5, kTolerance);
+}
+
+TEST_F(RectTransformTest, AFreshCopyMovedBeforeItsFirstPlacementKeepsTheMove) {
+    auto parent = Box("parent", Root(), {400, 300});
+    auto original = Box("widget", RectOf(parent), {100, 40}, {30, 0});
+    Ref<GameObject> copy = Instantiate(*original, &RectOf(parent), false);
+    RectTransform& rect = RectOf(copy);
+    rect.SetLocalPosition({0, -205, 0});
+    ExpectNear(glm::vec2(rect.LocalPosition()), {0, -205}, "kept at the first placement");
+    ExpectNear(rect.AnchoredPosition(), {0, -205}, "read back");
+    Ref<GameObject> untouched = Instantiate(*original, &RectOf(parent), false);
+    ExpectNear(RectOf(untouched).AnchoredPosition(), {30, 0}, "a copy nobody moved keeps its anchored position");
 }
 
 TEST_F(RectTransformTest, ScreenPointsMapToLocalPointsThroughTheCanvasScale) {

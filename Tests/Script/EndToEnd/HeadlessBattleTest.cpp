@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+#include <nlohmann/json.hpp>
+#include "Engine/Core/Log.h"
+#include "Engine/Platform/Files.h"
+#include "Engine/Platform/Paths.h"
+#include "Engine/Resources/Resources.h"
+#include "Battle/ChaState.h"
+#include "Battle/Core/BattleTrace.h"
+#include "Battle/SceneVariants.h"
+#include "Engine/Core/GameObject.h"
+#include "Headless/BattleRun.h"
+#include "Headless/GameReset.h"
+#include "Script/Data/ConfigManager.h"
+#include "Script/Data/DataManager.h"
+#include "Script/Data/LevelListConfig.h"
+#include "Script/Data/LevelListData.h"
+#include "UI/QTEPanel.h"
+
+namespace {
+
+const std::vector<std::uint64_t> Seeds = {1, 2, 3};
+
+std::string ErrorsOf(const Engine::LogCapture& log) {
+    std::string text;
+    for (const Engine::LogEntry& entry : log.Entries())
+        if (entry.level >= Engine::LogLevel::Error) text += entry.message + "\n";
+    return text;
+}
+
+// Whole battles of the shipped content through the headless driver, each in a data folder of its own.
+class HeadlessBattleTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        Manager::ResetGameState();
+        Engine::Paths::SetDataDir("");
+        for (const auto& folder : _folders) std::filesystem::remove_all(folder);
+    }
+
+    std::string NewDataFolder() {
+        const auto folder = std::filesystem::temp_directory_path() /
+                            ("cardgame-e2e-" + std::to_string(::getpid()) + "-" + std::to_string(_folders.size()));
+        std::filesystem::remove_all(folder);
+        _folders.push_back(folder);
+        return folder.string();
+    }
+
+    Manager::BattleRunSettings Settings(int level, std::uint64_t seed, const std::string& folder) {
+        Manager::BattleRunSettings settings;
+        settings.level = level;
+        settings.seed = seed;
+        settings.dataDir = folder;
+        settings.resources = CARDGAME_RESOURCES;
+        return settings;
+    }
+
+    static int ShippedLevels() {
+        Engine::Resources::SetRoot(CARDGAME_RESOURCES);
+        const int count = Manager::HeadlessBattle::LevelCount();
+        Manager::ResetGameState();
+        return count;
+    }
+
+    std::vector<std::filesystem::path> _folders;
+};
+
+// The shipped level numbers, read from the level list itself, so each level is a case of its own
+// that the test runner can play beside the others.
+std::vector<int> ShippedLevelNumbers() {
+    std::ifstream file(std::string(CARDGAME_RESOURCES) + "/Config/关卡列表.json");
+    const nlohmann::json levels = nlohmann::json::parse(file, nullptr, false);
+    std::vector<int> numbers;
+    if (levels.is_discarded()) return numbers;
+    for (std::size_t i = 0; i < levels.at("fields").at("list").size(); ++i) numbers.push_back(int(i));
+    return numbers;
+}
+
+class EveryLevel : public HeadlessBattleTest, public ::testing::WithParamInterface<int> {};
+
+TEST_F(HeadlessBattleTest, TheDriverSeesEveryShippedLevel) {
+    EXPECT_GE(ShippedLevels(), 7);
+    EXPECT_EQ(ShippedLevels(), int(ShippedLevelNumbers().size()));
+}
+
+TEST_P(EveryLevel, EndsInAWinOrALossOnEverySeedWithoutAnError) {
+    const int level = GetParam();
+    for (std::uint64_t seed : Seeds) {
+        Engine::LogCapture log;
+        const Manager::BattleRunResult run = Manager::HeadlessBattle::Run(Settings(level, seed, NewDataFolder()));
+        SCOPED_TRACE(run.ToJsonLine());
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_TRUE(run.result == "win" || run.result == "loss") << "seed " << seed;
+        EXPECT_GT(run.casts, 0) << "the player never got a card out";
+        EXPECT_EQ(log.Errors(), 0) << ErrorsOf(log);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, EveryLevel, ::testing::ValuesIn(ShippedLevelNumbers()));
+
+TEST_F(HeadlessBattleTest, TheSameSeedGivesTheSameLogAndAnotherSeedAnotherOne) {
+    auto settings = Settings(1, 11, NewDataFolder());
+    settings.keepTrace = true;
+    const Manager::BattleRunResult first = Manager::HeadlessBattle::Run(settings);
+    settings.dataDir = NewDataFolder();
+    const Manager::BattleRunResult second = Manager::HeadlessBattle::Run(settings);
+    settings.dataDir = NewDataFolder();
+    settings.seed = 12;
+    const Manager::BattleRunResult other = Manager::HeadlessBattle::Run(settings);
+    EXPECT_EQ(first.hash, second.hash);
+    EXPECT_EQ(first.frames, second.frames);
+    EXPECT_EQ(first.result, second.result);
+    EXPECT_NE(first.hash, other.hash);
+}
+
+TEST_F(HeadlessBattleTest, TheTraceFileHoldsOneJsonObjectPerEventDigestedByTheHash) {
+    const std::string folder = NewDataFolder();
+    auto settings = Settings(0, 1, folder);
+    std::filesystem::create_directories(folder);
+    settings.tracePath = folder + "/trace.jsonl";
+    const Manager::BattleRunResult run = Manager::HeadlessBattle::Run(settings);
+    const std::string text = Engine::Files::ReadText(settings.tracePath).value_or("");
+    ASSERT_FALSE(text.empty());
+    std::map<std::string, int> events;
+    std::uint64_t hash = 14695981039346656037ull;
+    for (unsigned char c : text) hash = (hash ^ c) * 1099511628211ull;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find('\n', start);
+        const auto line = nlohmann::json::parse(text.substr(start, end - start));
+        ++events[line.at("event").get<std::string>()];
+        start = end + 1;
+    }
+    char expected[17];
+    std::snprintf(expected, sizeof expected, "%016llx", static_cast<unsigned long long>(hash));
+    EXPECT_EQ(run.hash, expected);
+    for (const char* kind : {"cast", "timeline-start", "timeline-end", "damage", "buff-add", "end"})
+        EXPECT_GT(events[kind], 0) << kind;
+    EXPECT_EQ(events["end"], 1);
+    EXPECT_GE(events["cast"], run.casts);
+}
+
+TEST_F(HeadlessBattleTest, AWinSavesTheClearAndTheDropsAndTheNextStartReadsThem) {
+    const std::string folder = NewDataFolder();
+    Manager::BattleRunResult won;
+    for (std::uint64_t seed : Seeds) {
+        won = Manager::HeadlessBattle::Run(Settings(0, seed, folder));
+        if (won.result == "win") break;
+    }
+    ASSERT_EQ(won.result, "win") << "the tutorial battle is lost on every seed";
+    EXPECT_TRUE(std::filesystem::exists(folder + "/Saves/通关记录.save"));
+
+    // A fresh start on the same folder: the shipped values first, to see what the save changed.
+    Manager::HeadlessBattle::Restore(Settings(0, 0, NewDataFolder()));
+    const int shippedGold = Manager::DataManager::goldData()->value();
+    const auto* levels = Manager::ConfigManager::Get<Config::LevelListConfig>("关卡列表", "Config/");
+    ASSERT_NE(levels, nullptr);
+    int firstClearGold = 0;
+    std::vector<std::string> cards;
+    for (const Config::DropItem& row : levels->GetDropGroup(0)->items) {
+        if (row.ratio < 1.0f) continue;
+        if (row.type == Config::DropType::钱币) firstClearGold += row.level;
+        if (row.type == Config::DropType::技能) cards.push_back(row.id);
+    }
+
+    Manager::HeadlessBattle::Restore(Settings(0, 0, folder));
+    auto* cleared = Manager::DataManager::Get<Data::LevelListData>("通关记录", "Data/");
+    ASSERT_NE(cleared, nullptr);
+    EXPECT_TRUE(cleared->IsCleard(0));
+    EXPECT_EQ(Manager::DataManager::goldData()->value(), shippedGold + firstClearGold);
+    for (const std::string& id : cards) EXPECT_NE(Manager::DataManager::GetCardInfo(id), nullptr) << id;
+}
+
+TEST_F(HeadlessBattleTest, ThePlayerPressesAnOfferedFollowUpLongBeforeItTimesOut) {
+    auto settings = Settings(1, 1, NewDataFolder());
+    settings.keepTrace = true;
+    long long offeredAt = -1, closedAt = -1;
+    std::size_t linesBeforeOffer = 0;
+    settings.beforeFrame = [&](long long frame) {
+        if (offeredAt < 0 && frame >= 300 && Battle::SceneVariants::Is战斗中()) {
+            Battle::ChaState* body = Battle::SceneVariants::MainActor();
+            Battle::ChaState* hand = Battle::SceneVariants::GetHand(body->Name(), "左手");
+            if (!hand || !QTEPanel::Offers().empty()) return;
+            // A feint's follow-up is free, so the body can always pay for it.
+            linesBeforeOffer = Battle::BattleTrace::Lines().size();
+            QTEPanel::Show(hand, "佯攻", "劈砍", 1);
+            offeredAt = frame;
+        } else if (offeredAt >= 0 && closedAt < 0 && !Engine::GameObject::Find("UI/TipLayer/qte-panel")) {
+            closedAt = frame;
+        }
+    };
+    const Manager::BattleRunResult run = Manager::HeadlessBattle::Run(settings);
+    ASSERT_GE(offeredAt, 0) << run.ToJsonLine();
+    ASSERT_GE(closedAt, 0);
+    // The prompt would time out after 2 s (100 frames); the player's press closes it at once.
+    EXPECT_LT(closedAt - offeredAt, 10);
+    bool followedUp = false;
+    const auto& lines = Battle::BattleTrace::Lines();
+    for (std::size_t i = linesBeforeOffer; i < lines.size() && !followedUp; ++i)
+        followedUp = lines[i].find("\"timeline-start\",\"who\":\"主角-左手\",\"id\":\"劈砍\"") != std::string::npos;
+    EXPECT_TRUE(followedUp) << "the follow-up never ran";
+}
+
+TEST_F(HeadlessBattleTest, ALevelOutsideTheListIsRefusedWithStatusTwo) {
+    const int levels = ShippedLevels();
+    for (int level : {levels, -1}) {
+        const Manager::BattleRunResult run = Manager::HeadlessBattle::Run(Settings(level, 1, NewDataFolder()));
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.message.find('\n'), std::string::npos);
+        EXPECT_NE(run.message.find(std::to_string(level)), std::string::npos) << run.message;
+        EXPECT_TRUE(run.result.empty());
+    }
+}
+
+} // namespace
