@@ -57,7 +57,11 @@ bool StartPresentation(const BattleRunSettings& settings, std::string& error) {
     presentation.headless = true;
     presentation.screenshotPath = settings.screenshotPath;
     presentation.screenshotFrame = settings.screenshotFrame;
-    return Engine::Presentation::Start(presentation, error);
+    if (!Engine::Presentation::Start(presentation, error)) return false;
+    // Nothing is drawn, so the canvases' layout pass before drawing is left out unless a picture is
+    // wanted; the battle does not read it (rectangles place themselves when asked) and runs twice as fast.
+    if (settings.screenshotPath.empty()) Engine::Application::SetRenderHook(nullptr);
+    return true;
 }
 
 // The start scene's persistent singletons, and the saved player data read over the shipped values.
