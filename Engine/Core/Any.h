@@ -62,6 +62,8 @@ public:
     // Null when the kind differs; for optional reads.
     template <typename T>
     const T* TryGet() const { return std::any_cast<T>(&_value); }
+    template <typename T>
+    T* TryGet() { return std::any_cast<T>(&_value); }
 
 private:
     [[noreturn]] void ThrowKind(const std::type_info& expected) const;

@@ -92,8 +92,8 @@ void ChaState::Cast技能条(const SkillObjRef& skillObj, bool& success) {
         for (ChaState* ally : SceneVariants::GetAllys(Name())) ally->AddBuff(TimedBuff("治疗", ally, ally, 1.0f));
 
     if (force) {
-        SceneVariants::CreateTimelineForce(castTimeline, Self(), std::any(skillObj));
-    } else if (!SceneVariants::CreateTimeline(castTimeline, Self(), std::any(skillObj))) {
+        SceneVariants::CreateTimelineForce(castTimeline, Self(), Engine::Any(skillObj));
+    } else if (!SceneVariants::CreateTimeline(castTimeline, Self(), Engine::Any(skillObj))) {
         return;
     }
     success = true;
@@ -104,7 +104,7 @@ void ChaState::Cast技能条(const SkillObjRef& skillObj, bool& success) {
 }
 
 bool ChaState::StartEffectTimeline(const SkillObjRef& skillObj) {
-    auto timeline = std::make_shared<TimelineObj>(skillObj->model.effect, Self(), std::any(skillObj));
+    auto timeline = std::make_shared<TimelineObj>(skillObj->model.effect, Self(), Engine::Any(skillObj));
     const std::vector<BuffObjRef> carried = buffs;
     for (const BuffObjRef& buff : carried)
         if (buff->model.onCast) timeline = buff->model.onCast(buff, skillObj, timeline);
@@ -128,7 +128,7 @@ bool ChaState::CastSkill(const std::string& id) { return CastSkill(GetSkillById(
 
 bool ChaState::CastSkill(const SkillObjRef& skillObj) {
     if (!controlState().canUseSkill || dead || !skillObj || skillObj->cooldown > 0.0f) return false;
-    auto timeline = std::make_shared<TimelineObj>(skillObj->model.effect, Self(), std::any(skillObj));
+    auto timeline = std::make_shared<TimelineObj>(skillObj->model.effect, Self(), Engine::Any(skillObj));
     const std::vector<BuffObjRef> carried = buffs;
     for (const BuffObjRef& buff : carried)
         if (buff->model.onCast) timeline = buff->model.onCast(buff, skillObj, timeline);
@@ -157,7 +157,7 @@ void ChaState::AppendSkill(const std::string& skilling, const std::string& id, i
 
 void ChaState::AppendSkillRun(const std::string& skilling, const SkillObjRef& fresh, ChaResource condition) {
     auto finish = [fresh, condition](ChaState* self) {
-        auto timeline = std::make_shared<TimelineObj>(fresh->model.effect, self->Self(), std::any(fresh));
+        auto timeline = std::make_shared<TimelineObj>(fresh->model.effect, self->Self(), Engine::Any(fresh));
         // The follow-up is paid only when its timeline runs.
         if (SceneVariants::CreateTimeline(timeline)) SceneVariants::ModResource(self, condition * -1.0f);
         fresh->cooldown = 0.1f;

@@ -91,11 +91,11 @@ void SceneVariants::RemoveAoE(AoeState* aoe, bool immediately) {
     if (aoeManager) aoeManager->RemoveAoE(aoe, immediately);
 }
 
-bool SceneVariants::CreateTimeline(const TimelineModel& timelineModel, const ObjectRef& caster, const std::any& source) {
+bool SceneVariants::CreateTimeline(const TimelineModel& timelineModel, const ObjectRef& caster, const Engine::Any& source) {
     return timelineManager->AddTimeline(timelineModel, caster, source);
 }
 bool SceneVariants::CreateTimeline(const TimelineObjRef& timeline) { return timelineManager->AddTimeline(timeline); }
-void SceneVariants::CreateTimelineForce(const TimelineModel& timelineModel, const ObjectRef& caster, const std::any& source) {
+void SceneVariants::CreateTimelineForce(const TimelineModel& timelineModel, const ObjectRef& caster, const Engine::Any& source) {
     timelineManager->AddTimelineForce(timelineModel, caster, source);
 }
 TimelineObjRef SceneVariants::GetCasterTimeline(const ObjectRef& caster, const std::string& timeline) {

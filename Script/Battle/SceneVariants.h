@@ -53,9 +53,9 @@ public:
     static void RemoveBullet(BulletState* bullet, bool immediately = false);
     static void CreateAoE(const AoeLauncherRef& aoeLauncher);
     static void RemoveAoE(AoeState* aoe, bool immediately = false);
-    static bool CreateTimeline(const TimelineModel& timelineModel, const ObjectRef& caster, const std::any& source);
+    static bool CreateTimeline(const TimelineModel& timelineModel, const ObjectRef& caster, const Engine::Any& source);
     static bool CreateTimeline(const TimelineObjRef& timeline);
-    static void CreateTimelineForce(const TimelineModel& timelineModel, const ObjectRef& caster, const std::any& source);
+    static void CreateTimelineForce(const TimelineModel& timelineModel, const ObjectRef& caster, const Engine::Any& source);
     static TimelineObjRef GetCasterTimeline(const ObjectRef& caster, const std::string& timeline);
     static bool RunCasterTimelineImmediate(const ObjectRef& caster, const std::string& id);
     static std::vector<TimelineObjRef> GetCasterTimelines(const ObjectRef& caster, const std::string& timeline);

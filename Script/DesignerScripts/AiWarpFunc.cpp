@@ -13,9 +13,9 @@ const Registry<Battle::AIScript>& AiWarpFunc::aiScript() {
     return registry;
 }
 
-std::any AiWarpFunc::Default(Battle::SimpleAI*, int, const std::any&) { return {}; }
+Engine::Any AiWarpFunc::Default(Battle::SimpleAI*, int, const Engine::Any&) { return {}; }
 
-std::any AiWarpFunc::CastSkill(Battle::SimpleAI*, int, const std::any&) { return {}; }
+Engine::Any AiWarpFunc::CastSkill(Battle::SimpleAI*, int, const Engine::Any&) { return {}; }
 
 bool AiWarpFunc::IsEnoughResource(Battle::SimpleAI* ai, const Battle::ChaResource& resources) {
     return ai && ai->chaState && ai->chaState->resource->Enough(resources);

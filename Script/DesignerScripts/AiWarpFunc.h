@@ -1,5 +1,5 @@
 #pragma once
-#include <any>
+#include "Engine/Core/Any.h"
 #include <functional>
 #include "DesignerScripts/Registry.h"
 
@@ -7,7 +7,7 @@ namespace Battle {
 class SimpleAI;
 class ChaResource;
 // An AI script: the AI, how often this script ran before, and its parameter.
-using AIScript = std::function<std::any(SimpleAI* ai, int runned, const std::any& eventParam)>;
+using AIScript = std::function<Engine::Any(SimpleAI* ai, int runned, const Engine::Any& eventParam)>;
 } // namespace Battle
 
 namespace DesignerScripts {
@@ -17,8 +17,8 @@ class AiWarpFunc {
 public:
     static const Registry<Battle::AIScript>& aiScript();
 
-    static std::any Default(Battle::SimpleAI* ai, int runned, const std::any& eventParam);
-    static std::any CastSkill(Battle::SimpleAI* ai, int runned, const std::any& eventParam);
+    static Engine::Any Default(Battle::SimpleAI* ai, int runned, const Engine::Any& eventParam);
+    static Engine::Any CastSkill(Battle::SimpleAI* ai, int runned, const Engine::Any& eventParam);
     static bool IsEnoughResource(Battle::SimpleAI* ai, const Battle::ChaResource& resources);
 };
 

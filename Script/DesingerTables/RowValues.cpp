@@ -11,20 +11,20 @@
 
 namespace DesingerTables::RowValues {
 
-Battle::ParamMapRef BuffParams(std::initializer_list<std::pair<const std::string, std::any>> entries) {
+Battle::ParamMapRef BuffParams(std::initializer_list<std::pair<const std::string, Engine::Any>> entries) {
     return std::make_shared<Battle::ParamMap>(entries);
 }
 
-std::any Resource(std::int32_t hp, std::int32_t power, std::int32_t stamina) {
+Engine::Any Resource(std::int32_t hp, std::int32_t power, std::int32_t stamina) {
     return std::make_shared<Battle::ChaResource>(hp, power, stamina);
 }
 
-std::any BuffRequest(const std::string& key, float duration, bool durationSetTo, bool permanent,
+Engine::Any BuffRequest(const std::string& key, float duration, bool durationSetTo, bool permanent,
                      Battle::ParamMapRef buffParam) {
     return Battle::AddBuffInfo(Buff::data[key], {}, {}, 1, duration, durationSetTo, permanent, std::move(buffParam));
 }
 
-std::any BulletRequest(const std::string& key, glm::vec3 position, float degree, float speed, float duration,
+Engine::Any BulletRequest(const std::string& key, glm::vec3 position, float degree, float speed, float duration,
                        const std::string& tween, const std::string& targeting, bool useFireDegreeForever) {
     using Scripts = DesignerScripts::Bullet;
     Battle::BulletTween motion = tween.empty() ? nullptr : DesignerScripts::Lookup(Scripts::bulletTween(), tween);
@@ -34,11 +34,11 @@ std::any BulletRequest(const std::string& key, glm::vec3 position, float degree,
                                   std::move(aim), useFireDegreeForever);
 }
 
-std::any AreaRequest(const std::string& key, glm::vec3 position, float radius, float duration, float degree) {
+Engine::Any AreaRequest(const std::string& key, glm::vec3 position, float radius, float duration, float degree) {
     return std::make_shared<Battle::AoeLauncher>(AoE::data[key], Battle::ObjectRef{}, position, radius, duration, degree);
 }
 
-std::any BleedAndVulnerable() {
+Engine::Any BleedAndVulnerable() {
     auto request = [](const char* key) {
         return Battle::AddBuffInfo(Buff::data[key], {}, {}, 1, 1.0f, true, true);
     };

@@ -1,5 +1,4 @@
 #pragma once
-#include <any>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -16,45 +15,45 @@
 // Parameter maps, area launchers and resource changes are shared objects; the other records are values.
 namespace DesingerTables::RowValues {
 
-inline std::any Int(std::int32_t value) { return value; }
-inline std::any Float(float value) { return value; }
-inline std::any Bool(bool value) { return value; }
-inline std::any Str(const char* value) { return std::string(value); }
-inline std::any None() { return {}; }
-inline std::any Kind(Config::SkillType value) { return value; }
+inline Engine::Any Int(std::int32_t value) { return value; }
+inline Engine::Any Float(float value) { return value; }
+inline Engine::Any Bool(bool value) { return value; }
+inline Engine::Any Str(const char* value) { return std::string(value); }
+inline Engine::Any None() { return {}; }
+inline Engine::Any Kind(Config::SkillType value) { return value; }
 inline glm::vec3 Point(float x, float y, float z) { return glm::vec3(x, y, z); }
-inline std::any Vec(float x, float y, float z) { return Point(x, y, z); }
-inline std::any Effect(const char* hitFx, const char* hitAudio) { return Battle::DamageEffect(hitFx, hitAudio); }
-inline std::any DamageOf(std::int32_t physics, std::int32_t magic, std::int32_t bullet) {
+inline Engine::Any Vec(float x, float y, float z) { return Point(x, y, z); }
+inline Engine::Any Effect(const char* hitFx, const char* hitAudio) { return Battle::DamageEffect(hitFx, hitAudio); }
+inline Engine::Any DamageOf(std::int32_t physics, std::int32_t magic, std::int32_t bullet) {
     return Battle::Damage(physics, magic, bullet);
 }
 
 // A fresh parameter array; no two rows share one.
-inline Battle::Params Args(std::initializer_list<std::any> values = {}) {
+inline Battle::Params Args(std::initializer_list<Engine::Any> values = {}) {
     return Battle::MakeParams(Battle::ObjectArray(values));
 }
 // A skill-number map handed to an event, and a buff's own parameters (shared by its requests).
-inline Battle::ParamMap Dict(std::initializer_list<std::pair<const std::string, std::any>> entries) {
+inline Battle::ParamMap Dict(std::initializer_list<std::pair<const std::string, Engine::Any>> entries) {
     return Battle::ParamMap(entries);
 }
-Battle::ParamMapRef BuffParams(std::initializer_list<std::pair<const std::string, std::any>> entries);
+Battle::ParamMapRef BuffParams(std::initializer_list<std::pair<const std::string, Engine::Any>> entries);
 
 // A ChaResource change (hp, power, stamina).
-std::any Resource(std::int32_t hp, std::int32_t power, std::int32_t stamina);
+Engine::Any Resource(std::int32_t hp, std::int32_t power, std::int32_t stamina);
 
 // A request for one stack of the buff row `key`, with no caster, target or param yet.
-std::any BuffRequest(const std::string& key, float duration, bool durationSetTo, bool permanent,
+Engine::Any BuffRequest(const std::string& key, float duration, bool durationSetTo, bool permanent,
                      Battle::ParamMapRef buffParam = nullptr);
 
 // A launcher of the bullet row `key`; motion and targeting bind by name, "" for none.
-std::any BulletRequest(const std::string& key, glm::vec3 position, float degree, float speed, float duration,
+Engine::Any BulletRequest(const std::string& key, glm::vec3 position, float degree, float speed, float duration,
                        const std::string& tween, const std::string& targeting, bool useFireDegreeForever);
 
 // A launcher of the area-effect row `key`, without motion or parameters.
-std::any AreaRequest(const std::string& key, glm::vec3 position, float radius, float duration, float degree);
+Engine::Any AreaRequest(const std::string& key, glm::vec3 position, float radius, float duration, float degree);
 
 // The two buffs that blade bullets leave: one stack each of 流血 and 易伤, permanent, 1 s.
-std::any BleedAndVulnerable();
+Engine::Any BleedAndVulnerable();
 
 inline Battle::TimelineNode Node(float time, const std::string& event, Battle::Params args) {
     return Battle::TimelineNode(time, event, std::move(args));

@@ -175,19 +175,19 @@ Engine::Routine SimpleAI::Shake(std::string dialog, std::string audio) {
         player->AddBuff(TimedBuff("Buff025", player->Self(), player->Self(), 3.0f));
 }
 
-void SimpleAI::AIScriptWarp(const std::string& scriptKey, const std::any& eventParam) {
+void SimpleAI::AIScriptWarp(const std::string& scriptKey, const Engine::Any& eventParam) {
     if (const AIScript* script = DesignerScripts::AiWarpFunc::aiScript().Find(scriptKey)) {
         Script = *script;
         sameAIScriptRunned = 0;
     }
-    if (eventParam.has_value()) runningAIParam = eventParam;
+    if (!eventParam.IsNull()) runningAIParam = eventParam;
 }
 
-void SimpleAI::Warp(SimpleAI* ai, const std::string& scriptKey, const std::any& eventParam) {
+void SimpleAI::Warp(SimpleAI* ai, const std::string& scriptKey, const Engine::Any& eventParam) {
     if (ai && ai->IsAlive()) ai->AIScriptWarp(scriptKey, eventParam);
 }
 
-std::any SimpleAI::WhatToDo() {
+Engine::Any SimpleAI::WhatToDo() {
     if (!Script) return {};
     const int runs = sameAIScriptRunned++;
     return Script(this, runs, runningAIParam);

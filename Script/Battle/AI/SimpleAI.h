@@ -1,5 +1,5 @@
 #pragma once
-#include <any>
+#include "Engine/Core/Any.h"
 #include <memory>
 #include <string>
 #include "DesignerScripts/AiWarpFunc.h"
@@ -21,7 +21,7 @@ enum class AIState { Idle = 0, Action = 1 };
 // the body switches the enemy side to its second phase at a health threshold.
 class SimpleAI : public Engine::Component {
 public:
-    std::any todoThing;
+    Engine::Any todoThing;
     float toNextAction = 3.0f;
     float moveDegree = 0.0f;
     Engine::Ref<ChaState> chaState;
@@ -30,7 +30,7 @@ public:
     AIState state = AIState::Idle;
     std::shared_ptr<SkillObj> skill;
     int sameAIScriptRunned = 0;
-    std::any runningAIParam;
+    Engine::Any runningAIParam;
     AIScript Script;
 
     // Attaches the AI to its fighter and the player's body and rolls the first countdown.
@@ -47,10 +47,10 @@ public:
     void CastSkill();
     void StartShake(const std::string& dialog, const std::string& audio);
 
-    void AIScriptWarp(const std::string& scriptKey, const std::any& eventParam);
-    static void Warp(SimpleAI* ai, const std::string& scriptKey, const std::any& eventParam);
-    std::any WhatToDo();
-    bool CanDoBehave() const { return todoThing.has_value(); }
+    void AIScriptWarp(const std::string& scriptKey, const Engine::Any& eventParam);
+    static void Warp(SimpleAI* ai, const std::string& scriptKey, const Engine::Any& eventParam);
+    Engine::Any WhatToDo();
+    bool CanDoBehave() const { return !todoThing.IsNull(); }
     bool running() const { return _running; }
 
     void FixedUpdate() override;

@@ -1,5 +1,5 @@
 #pragma once
-#include <any>
+#include "Engine/Core/Any.h"
 #include <cstdint>
 #include "Battle/Buff/BuffModel.h"
 #include "Battle/Core/ObjectRef.h"
@@ -16,12 +16,12 @@ struct AddBuffInfo {
     bool permanent = false;
     float duration = 0.0f;
     ParamMapRef buffParam;  // held by reference; copied only when a buff takes it
-    std::any param;
+    Engine::Any param;
 
     AddBuffInfo() = default;
     AddBuffInfo(BuffModel model, ObjectRef caster, ObjectRef target, std::int32_t stack, float duration,
                 bool durationSetTo = true, bool permanent = false, ParamMapRef buffParam = nullptr,
-                std::any param = {})
+                Engine::Any param = {})
         : caster(std::move(caster)), target(std::move(target)), buffModel(std::move(model)), addStack(stack),
           durationSetTo(durationSetTo), permanent(permanent), duration(duration), buffParam(std::move(buffParam)),
           param(std::move(param)) {}

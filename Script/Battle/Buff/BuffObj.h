@@ -1,5 +1,5 @@
 #pragma once
-#include <any>
+#include "Engine/Core/Any.h"
 #include <cstdint>
 #include "Battle/Buff/BuffModel.h"
 #include "Battle/Core/ObjectRef.h"
@@ -19,10 +19,10 @@ public:
     std::int32_t ticked = 0;
     float tickTime = 0.0f;
     ParamMap buffParam;
-    std::any param;
+    Engine::Any param;
 
     BuffObj(BuffModel model, ObjectRef caster, ObjectRef carrier, float duration, std::int32_t stack,
-            bool permanent = false, const ParamMap* buffParam = nullptr, std::any param = {})
+            bool permanent = false, const ParamMap* buffParam = nullptr, Engine::Any param = {})
         : model(std::move(model)), duration(duration), permanent(permanent), stack(stack), caster(std::move(caster)),
           carrier(std::move(carrier)), param(std::move(param)) {
         if (buffParam) this->buffParam = *buffParam;

@@ -1,18 +1,18 @@
 #pragma once
-#include <any>
 #include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <typeinfo>
 #include <vector>
+#include "Engine/Core/Any.h"
 
 namespace Battle {
 
-using ObjectArray = std::vector<std::any>;
+using ObjectArray = Engine::AnyArray;
 // Design rows hand their parameter arrays around by pointer: shared by every use, never written.
 using Params = std::shared_ptr<const ObjectArray>;
-using ParamMap = std::map<std::string, std::any>;
+using ParamMap = std::map<std::string, Engine::Any>;
 using ParamMapRef = std::shared_ptr<ParamMap>;
 
 // A parameter of the wrong kind, or a required one that is missing: a fault of the content.
@@ -34,10 +34,10 @@ inline bool HasParam(const Params& params, std::size_t index) { return ParamCoun
 template <typename T>
 const T& ParamAt(const Params& params, std::size_t index) {
     if (!HasParam(params, index)) throw ParamError("missing parameter " + std::to_string(index));
-    const T* value = std::any_cast<T>(&(*params)[index]);
+    const T* value = (*params)[index].template TryGet<T>();
     if (!value)
-        throw ParamError("parameter " + std::to_string(index) + " is " + (*params)[index].type().name() +
-                         ", expected " + typeid(T).name());
+        throw ParamError("parameter " + std::to_string(index) + " is " + (*params)[index].Kind() + ", expected " +
+                         Engine::KindName(typeid(T)));
     return *value;
 }
 
@@ -53,8 +53,8 @@ template <typename T>
 const T* MapValue(const ParamMap& map, const std::string& key) {
     auto it = map.find(key);
     if (it == map.end()) return nullptr;
-    const T* value = std::any_cast<T>(&it->second);
-    if (!value) throw ParamError("value \"" + key + "\" is " + it->second.type().name() + ", expected " + typeid(T).name());
+    const T* value = it->second.template TryGet<T>();
+    if (!value) throw ParamError("value \"" + key + "\" is " + it->second.Kind() + ", expected " + Engine::KindName(typeid(T)));
     return value;
 }
 

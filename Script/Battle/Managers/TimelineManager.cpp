@@ -20,13 +20,13 @@ bool Removed(const TimelineObjRef& timeline, bool matches) {
     return matches;
 }
 
-std::string SkillIdOf(const std::any& source) {
-    const SkillObjRef* skill = std::any_cast<SkillObjRef>(&source);
+std::string SkillIdOf(const Engine::Any& source) {
+    const SkillObjRef* skill = source.TryGet<SkillObjRef>();
     return skill && *skill ? (*skill)->model.id : std::string();
 }
 } // namespace
 
-bool TimelineManager::AddTimeline(const TimelineModel& timelineModel, const ObjectRef& caster, const std::any& source) {
+bool TimelineManager::AddTimeline(const TimelineModel& timelineModel, const ObjectRef& caster, const Engine::Any& source) {
     if (CasterHasTimeline(caster)) return false;
     timelines.push_back(std::make_shared<TimelineObj>(timelineModel, caster, source));
     BattleTrace::TimelineStart(*timelines.back());
@@ -40,7 +40,7 @@ bool TimelineManager::AddTimeline(const TimelineObjRef& timeline) {
     return true;
 }
 
-void TimelineManager::AddTimelineForce(const TimelineModel& timelineModel, const ObjectRef& caster, const std::any& source) {
+void TimelineManager::AddTimelineForce(const TimelineModel& timelineModel, const ObjectRef& caster, const Engine::Any& source) {
     if (CasterHasTimeline(caster)) RemoveTimelines(caster, SkillIdOf(source));
     timelines.push_back(std::make_shared<TimelineObj>(timelineModel, caster, source));
     BattleTrace::TimelineStart(*timelines.back());

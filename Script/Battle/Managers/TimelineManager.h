@@ -1,5 +1,5 @@
 #pragma once
-#include <any>
+#include "Engine/Core/Any.h"
 #include <string>
 #include <vector>
 #include "Battle/Timeline/TimelineObj.h"
@@ -12,9 +12,9 @@ class TimelineManager : public Engine::Component {
 public:
     std::vector<TimelineObjRef> timelines;
 
-    bool AddTimeline(const TimelineModel& timelineModel, const ObjectRef& caster, const std::any& source);
+    bool AddTimeline(const TimelineModel& timelineModel, const ObjectRef& caster, const Engine::Any& source);
     bool AddTimeline(const TimelineObjRef& timeline);
-    void AddTimelineForce(const TimelineModel& timelineModel, const ObjectRef& caster, const std::any& source);
+    void AddTimelineForce(const TimelineModel& timelineModel, const ObjectRef& caster, const Engine::Any& source);
     bool CasterHasTimeline(const ObjectRef& caster) const;
     TimelineObjRef GetCasterTimeline(const ObjectRef& caster, const std::string& id) const;
     TimelineObjRef GetCasterTimeline(const ObjectRef& caster) const;

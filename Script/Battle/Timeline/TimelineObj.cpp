@@ -4,7 +4,7 @@
 
 namespace Battle {
 
-TimelineObj::TimelineObj(TimelineModel model, ObjectRef caster, std::any param)
+TimelineObj::TimelineObj(TimelineModel model, ObjectRef caster, Engine::Any param)
     : model(std::move(model)), caster(std::move(caster)), param(std::move(param)) {
     if (this->caster) {
         if (ChaState* cha = SceneVariants::GetActor(this->caster->Name())) {
@@ -15,13 +15,13 @@ TimelineObj::TimelineObj(TimelineModel model, ObjectRef caster, std::any param)
     }
 }
 
-std::any TimelineObj::GetValue(const std::string& key) const {
+Engine::Any TimelineObj::GetValue(const std::string& key) const {
     auto it = values.find(key);
-    return it == values.end() ? std::any() : it->second;
+    return it == values.end() ? Engine::Any() : it->second;
 }
 
 SkillObjRef TimelineObj::SourceSkill() const {
-    const SkillObjRef* skill = std::any_cast<SkillObjRef>(&param);
+    const SkillObjRef* skill = param.TryGet<SkillObjRef>();
     return skill ? *skill : nullptr;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-#include <any>
+#include "Engine/Core/Any.h"
 #include "Battle/Core/ObjectRef.h"
 #include "Battle/Timeline/TimelineModel.h"
 
@@ -10,16 +10,16 @@ class TimelineObj {
 public:
     TimelineModel model;
     ObjectRef caster;
-    std::any param;  // the source: the cast SkillObjRef for skill timelines
+    Engine::Any param;  // the source: the cast SkillObjRef for skill timelines
     float timeElapsed = 0.0f;
     ParamMap values;
 
-    TimelineObj(TimelineModel model, ObjectRef caster, std::any param);
+    TimelineObj(TimelineModel model, ObjectRef caster, Engine::Any param);
 
     float timeScale() const { return _timeScale; }
     void timeScale(float value) { _timeScale = value < 0.1f ? 0.1f : value; }
     // The value under key, or an empty any.
-    std::any GetValue(const std::string& key) const;
+    Engine::Any GetValue(const std::string& key) const;
     // The source skill, when the timeline was started by one.
     SkillObjRef SourceSkill() const;
 

@@ -61,14 +61,14 @@ void DamagePass(AoeState* aoe, const Params& p, const std::vector<ObjectRef>& fi
 }
 
 Params MotionParams(const Params& p) {
-    if (!HasParam(p, 4) || !(*p)[4].has_value()) return EmptyParams();
-    if (const Params* shared = std::any_cast<Params>(&(*p)[4])) return *shared;
+    if (!HasParam(p, 4) || (*p)[4].IsNull()) return EmptyParams();
+    if (const Params* shared = (*p)[4].TryGet<Params>()) return *shared;
     return MakeParams(ParamAt<ObjectArray>(p, 4));
 }
 
 ParamMapRef AreaParams(const Params& p) {
-    if (!HasParam(p, 5) || !(*p)[5].has_value()) return nullptr;
-    if (const ParamMapRef* shared = std::any_cast<ParamMapRef>(&(*p)[5])) return *shared;
+    if (!HasParam(p, 5) || (*p)[5].IsNull()) return nullptr;
+    if (const ParamMapRef* shared = (*p)[5].TryGet<ParamMapRef>()) return *shared;
     return std::make_shared<ParamMap>(ParamAt<ParamMap>(p, 5));
 }
 

@@ -24,7 +24,7 @@ bool HasBuffTag(const BuffModel& model, const std::string& tag) {
 }
 
 void Give(ChaState* to, const BuffModel& model, const ObjectRef& caster, const ObjectRef& target, int stack,
-          float duration, bool durationSet, bool permanent, std::any param) {
+          float duration, bool durationSet, bool permanent, Engine::Any param) {
     if (!to) return;
     to->AddBuff(AddBuffInfo(model, caster, target, stack, duration, durationSet, permanent, nullptr, std::move(param)));
 }
@@ -52,7 +52,7 @@ void QueueHeal(const ObjectRef& from, const ObjectRef& to, int amount, DamageInf
 }
 
 std::string TextAt(const Params& params, std::size_t index) {
-    if (!HasParam(params, index) || !(*params)[index].has_value()) return {};
+    if (!HasParam(params, index) || (*params)[index].IsNull()) return {};
     return ParamAt<std::string>(params, index);
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-#include <any>
+#include "Engine/Core/Any.h"
 #include <string>
 #include <vector>
 #include "Battle/Buff/AddBuffInfo.h"
@@ -26,7 +26,7 @@ bool HasBuffTag(const Battle::BuffModel& model, const std::string& tag);
 // One add-buff request to a fighter.
 void Give(Battle::ChaState* to, const Battle::BuffModel& model, const Battle::ObjectRef& caster,
           const Battle::ObjectRef& target, int stack, float duration, bool durationSet, bool permanent,
-          std::any param = {});
+          Engine::Any param = {});
 // The buff table's model of an id; a missing id is a content fault.
 const Battle::BuffModel& BuffRow(const std::string& id);
 

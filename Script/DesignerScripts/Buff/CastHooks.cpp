@@ -39,7 +39,7 @@ TimelineObjRef Buff::OnBuffCast(const BuffObjRef& buff, const SkillObjRef& skill
         if (tag == "double")
             CastTwice(buff, skill, result, carrier);
         else if (tag == "VoidSkill")
-            result = std::make_shared<TimelineObj>(DesignRows::Timeline("Null"), buff->carrier, std::any(skill));
+            result = std::make_shared<TimelineObj>(DesignRows::Timeline("Null"), buff->carrier, Engine::Any(skill));
         else if (tag == "瞄准" || tag == "CastRemove")
             SpendOnSide(buff, carrier);
         // "药剂" and "SkillAppendSkill" are read elsewhere and change nothing here.
@@ -55,20 +55,20 @@ TimelineObjRef Buff::MergetSkill(const BuffObjRef& buff, const SkillObjRef& skil
         return timeline;
     }
     const SkillObj second(DesignRows::Skill(merged), 1);
-    return std::make_shared<TimelineObj>(SceneVariants::MergetSkill(*skill, second), buff->caster, std::any(skill));
+    return std::make_shared<TimelineObj>(SceneVariants::MergetSkill(*skill, second), buff->caster, Engine::Any(skill));
 }
 
 TimelineObjRef Buff::ReplaceSkill(const BuffObjRef& buff, const SkillObjRef& skill, const TimelineObjRef& timeline) {
     const Params& params = buff->model.onCastParams;
     if (!skill || skill->model.id != ParamAt<std::string>(params, 0)) return timeline;
     const SkillModel& replacement = DesignRows::Skill(ParamAt<std::string>(params, 1));
-    return std::make_shared<TimelineObj>(replacement.effect, buff->caster, std::any(skill));
+    return std::make_shared<TimelineObj>(replacement.effect, buff->caster, Engine::Any(skill));
 }
 
 TimelineObjRef Buff::RecordUseCard(const BuffObjRef& buff, const SkillObjRef& skill, const TimelineObjRef& timeline) {
     auto& entry = buff->buffParam["UsedCard"];
-    if (!entry.has_value()) entry = std::vector<std::string>();
-    auto* used = std::any_cast<std::vector<std::string>>(&entry);
+    if (entry.IsNull()) entry = std::vector<std::string>();
+    auto* used = entry.TryGet<std::vector<std::string>>();
     if (!used) throw ParamError("buff parameter \"UsedCard\" is not a list of card ids");
     used->push_back(skill ? skill->model.id : std::string());
     const Params& params = buff->model.onCastParams;

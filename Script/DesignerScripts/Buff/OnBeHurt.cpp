@@ -90,7 +90,7 @@ void Parry(const BeHurt& h) {
     }
     if (HasBuffTag(h.buff->model, "招架")) {
         const SkillObjRef parrySkill = h.carrier->GetSkillById("招架");
-        std::any param = parrySkill ? std::any(parrySkill) : std::any();
+        Engine::Any param = parrySkill ? Engine::Any(parrySkill) : Engine::Any();
         for (ChaState* ally : allies) Give(ally, BuffRow("伤害+"), h.buff->caster, ally->Self(), 1, 1.0f, true, true, param);
     }
     for (ChaState* ally : allies) Buff::RemoveBuff(h.buff, ally);

@@ -27,7 +27,7 @@ struct Hit {
 int& Counter(const BuffObjRef& buff) {
     auto it = buff->buffParam.find("Count");
     if (it == buff->buffParam.end()) throw ParamError("buff parameter \"Count\" is missing");
-    int* count = std::any_cast<int>(&it->second);
+    int* count = it->second.TryGet<int>();
     if (!count) throw ParamError("buff parameter \"Count\" is not an integer");
     return *count;
 }
@@ -65,8 +65,8 @@ void PowerOnHit(const Hit& h) {
 }
 
 void StanceBonus(const Hit& h) {
-    if (h.heal() || !h.buff->param.has_value()) return;
-    const SkillObjRef* skill = std::any_cast<SkillObjRef>(&h.buff->param);
+    if (h.heal() || h.buff->param.IsNull()) return;
+    const SkillObjRef* skill = h.buff->param.TryGet<SkillObjRef>();
     if (!skill) throw ParamError("the buff's param is not a learned skill");
     if (!*skill) return;
     h.info->damage.Add((*skill)->GetDamage(1));

@@ -22,7 +22,7 @@ using FighterRef = Engine::Ref<ChaState>;
 
 // An optional text entry: the fallback when the array is short or the entry is empty.
 std::string TextOr(const Params& args, std::size_t index, const std::string& fallback) {
-    if (!HasParam(args, index) || !(*args)[index].has_value()) return fallback;
+    if (!HasParam(args, index) || (*args)[index].IsNull()) return fallback;
     return ParamAt<std::string>(args, index);
 }
 
@@ -59,7 +59,7 @@ void StorePick(const TimelineObjRef& timeline, const char* key, ChaState* pick) 
 
 void CasterEvents::CasterPlayAnim(const Run& timeline, const Args& args) {
     ChaState* fighter = Fighter(timeline);
-    if (!fighter || !HasParam(args, 0) || !(*args)[0].has_value()) return;
+    if (!fighter || !HasParam(args, 0) || (*args)[0].IsNull()) return;
     std::string name = ParamAt<std::string>(args, 0);
     if (name.empty()) return;
     if (ParamOr<bool>(args, 1, false)) {

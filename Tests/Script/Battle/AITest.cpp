@@ -275,27 +275,27 @@ TEST_F(AITest, WithoutARegisteredFighterTheAIStaysIdle) {
 
 TEST_F(AITest, ScriptLayerSwitchesCountsAndKeepsItsParameter) {
     SimpleAI* ai = StartAI(claw);
-    EXPECT_FALSE(ai->WhatToDo().has_value());
+    EXPECT_TRUE(ai->WhatToDo().IsNull());
     SimpleAI::Warp(ai, "Default", {});
-    EXPECT_FALSE(ai->WhatToDo().has_value());
-    EXPECT_FALSE(ai->WhatToDo().has_value());
+    EXPECT_TRUE(ai->WhatToDo().IsNull());
+    EXPECT_TRUE(ai->WhatToDo().IsNull());
     EXPECT_EQ(ai->sameAIScriptRunned, 2);
 
     std::vector<std::pair<int, int>> seen;
-    ai->Script = [&seen](SimpleAI*, int runned, const std::any& param) -> std::any {
-        seen.emplace_back(runned, param.has_value() ? std::any_cast<int>(param) : -1);
+    ai->Script = [&seen](SimpleAI*, int runned, const Engine::Any& param) -> Engine::Any {
+        seen.emplace_back(runned, param.IsNull() ? -1 : param.Get<int>());
         return runned * 10;
     };
     ai->sameAIScriptRunned = 0;
-    SimpleAI::Warp(ai, "Nope", std::any(7));  // unknown key: the script stays, the parameter is taken
-    EXPECT_EQ(std::any_cast<int>(ai->WhatToDo()), 0);
-    EXPECT_EQ(std::any_cast<int>(ai->WhatToDo()), 10);
+    SimpleAI::Warp(ai, "Nope", Engine::Any(7));  // unknown key: the script stays, the parameter is taken
+    EXPECT_EQ(ai->WhatToDo().Get<int>(), 0);
+    EXPECT_EQ(ai->WhatToDo().Get<int>(), 10);
     SimpleAI::Warp(ai, "Default", {});  // known key: the script and count change, the parameter stays
     EXPECT_EQ(ai->sameAIScriptRunned, 0);
-    EXPECT_FALSE(ai->WhatToDo().has_value());
-    EXPECT_EQ(std::any_cast<int>(ai->runningAIParam), 7);
+    EXPECT_TRUE(ai->WhatToDo().IsNull());
+    EXPECT_EQ(ai->runningAIParam.Get<int>(), 7);
     EXPECT_EQ(seen, (std::vector<std::pair<int, int>>{{0, 7}, {1, 7}}));
-    SimpleAI::Warp(nullptr, "Default", std::any(1));
+    SimpleAI::Warp(nullptr, "Default", Engine::Any(1));
     EXPECT_FALSE(ai->CanDoBehave());
 }
 

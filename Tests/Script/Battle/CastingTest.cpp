@@ -46,7 +46,7 @@ TEST_F(CastingTest, CardCastBuildsTheSixNodeCastTimelineAndPays) {
     EXPECT_EQ(spend.addStack, -1);
     const AddBuffInfo& mark = ParamAt<AddBuffInfo>(nodes[4].eveParams(), 0);
     EXPECT_EQ(mark.buffModel.id, "技能条");
-    EXPECT_EQ(std::any_cast<std::string>(mark.buffParam->at("skill")), "劈砍");
+    EXPECT_EQ(mark.buffParam->at("skill").Get<std::string>(), "劈砍");
 
     Step();
     EXPECT_FALSE(left->controlState().canUseSkill);
@@ -125,7 +125,7 @@ TEST_F(CastingTest, RefusedCastTimelineGivesNothingAndPaysNothing) {
 
 TEST_F(CastingTest, CancellingSkillForcesItsWayPastAnotherSkillsTimeline) {
     const SkillObjRef gust = Learn(left, "疾风");
-    ASSERT_TRUE(runner().AddTimeline(timelineRows.at("劈砍"), Obj(left), std::any(slash)));
+    ASSERT_TRUE(runner().AddTimeline(timelineRows.at("劈砍"), Obj(left), Engine::Any(slash)));
     bool success = false;
     left->Cast技能条(gust, success);
     EXPECT_TRUE(success);
@@ -134,7 +134,7 @@ TEST_F(CastingTest, CancellingSkillForcesItsWayPastAnotherSkillsTimeline) {
 }
 
 TEST_F(CastingTest, EffectCastReportsARefusedTimelineButKeepsTheBlockAndCooldown) {
-    ASSERT_TRUE(runner().AddTimeline(timelineRows.at("追击"), Obj(left), std::any()));
+    ASSERT_TRUE(runner().AddTimeline(timelineRows.at("追击"), Obj(left), Engine::Any()));
     EXPECT_FALSE(left->Cast技能效果(slash));
     EXPECT_EQ(BuffStack(left, "自动格挡"), 3);
     EXPECT_FLOAT_EQ(slash->cooldown, 0.1f);
@@ -151,7 +151,7 @@ TEST_F(CastingTest, CastHookReturningNothingCancelsWithACooldown) {
 }
 
 TEST_F(CastingTest, FollowUpWaitsForTheAwaitedTimelineThenPays) {
-    ASSERT_TRUE(runner().AddTimeline(timelineRows.at("劈砍"), Obj(left), std::any(slash)));
+    ASSERT_TRUE(runner().AddTimeline(timelineRows.at("劈砍"), Obj(left), Engine::Any(slash)));
     left->AppendSkill("劈砍", "追击", 1);
     EXPECT_EQ(player->resource->power, 10);
     // 0.2 s of timeline plus 0.02 s; the runner ends the timeline after 10 steps.
@@ -183,7 +183,7 @@ TEST_F(CastingTest, FollowUpAfterAFeintIsFree) {
 }
 
 TEST_F(CastingTest, FollowUpIsPaidOnlyWhenItsTimelineRuns) {
-    ASSERT_TRUE(runner().AddTimeline(timelineRows.at("吹矢"), Obj(left), std::any()));
+    ASSERT_TRUE(runner().AddTimeline(timelineRows.at("吹矢"), Obj(left), Engine::Any()));
     left->AppendSkill("无", "追击", 1);
     EXPECT_EQ(player->resource->power, 10);
 }

@@ -17,28 +17,28 @@ protected:
 };
 
 TEST_F(TimelineRunnerTest, OneTimelinePerCasterUnlessForced) {
-    EXPECT_TRUE(runner().AddTimeline(Model("a", {}, 1.0f), Obj(left), std::any()));
-    EXPECT_FALSE(runner().AddTimeline(Model("b", {}, 1.0f), Obj(left), std::any()));
+    EXPECT_TRUE(runner().AddTimeline(Model("a", {}, 1.0f), Obj(left), Engine::Any()));
+    EXPECT_FALSE(runner().AddTimeline(Model("b", {}, 1.0f), Obj(left), Engine::Any()));
     EXPECT_EQ(runner().timelines.size(), 1u);
-    auto free1 = std::make_shared<TimelineObj>(Model("c", {}, 1.0f), nullptr, std::any());
-    auto free2 = std::make_shared<TimelineObj>(Model("d", {}, 1.0f), nullptr, std::any());
+    auto free1 = std::make_shared<TimelineObj>(Model("c", {}, 1.0f), nullptr, Engine::Any());
+    auto free2 = std::make_shared<TimelineObj>(Model("d", {}, 1.0f), nullptr, Engine::Any());
     EXPECT_TRUE(runner().AddTimeline(free1));
     EXPECT_TRUE(runner().AddTimeline(free2)) << "caster-less timelines are always accepted";
 
     const SkillObjRef slash = Learn(left, "劈砍");
     runner().RemoveTimelines(nullptr);
     runner().RemoveTimelines(Obj(left));
-    ASSERT_TRUE(runner().AddTimeline(Model("劈砍", {}, 1.0f), Obj(left), std::any()));
-    runner().AddTimelineForce(Model("技能条", {}, 1.0f), Obj(left), std::any(slash));
+    ASSERT_TRUE(runner().AddTimeline(Model("劈砍", {}, 1.0f), Obj(left), Engine::Any()));
+    runner().AddTimelineForce(Model("技能条", {}, 1.0f), Obj(left), Engine::Any(slash));
     EXPECT_EQ(runner().GetCasterTimelines(Obj(left), "").size(), 2u) << "a timeline of the source's id stays";
-    EXPECT_FALSE(runner().AddTimeline(Model("e", {}, 1.0f), Obj(left), std::any()));
+    EXPECT_FALSE(runner().AddTimeline(Model("e", {}, 1.0f), Obj(left), Engine::Any()));
     runner().RemoveTimelines(Obj(left));
     EXPECT_TRUE(runner().timelines.empty());
 }
 
 TEST_F(TimelineRunnerTest, NodesFireInArrayOrderAndStaggeredNodesAreLost) {
     runner().AddTimeline(Model("t", {{0.03f, "late"}, {0.025f, "early"}, {0.05f, "third"}, {0.09f, "fourth"}}, 0.2f),
-                         Obj(left), std::any());
+                         Obj(left), Engine::Any());
     Step(2);
     EXPECT_EQ(EventLog(), (std::vector<std::string>{"late", "early"}));
     left->isIn硬直 = true;
@@ -51,7 +51,7 @@ TEST_F(TimelineRunnerTest, NodesFireInArrayOrderAndStaggeredNodesAreLost) {
 TEST_F(TimelineRunnerTest, ANodeAtTheEndFiresOnceEvenWhenAStepLandsOnIt) {
     // Steps land exactly on 0.5 (0.25 of run time at scale 2 per step is exact in binary).
     TimelineModel model = Model("end", {{0.0f, "start"}, {0.5f, "end"}, {0.6f, "never"}}, 0.5f);
-    auto run = std::make_shared<TimelineObj>(model, Obj(left), std::any());
+    auto run = std::make_shared<TimelineObj>(model, Obj(left), Engine::Any());
     run->timeScale(12.5f);
     ASSERT_TRUE(runner().AddTimeline(run));
     Step(3);
@@ -61,7 +61,7 @@ TEST_F(TimelineRunnerTest, ANodeAtTheEndFiresOnceEvenWhenAStepLandsOnIt) {
 
 TEST_F(TimelineRunnerTest, ScaledTimelinesCrossSeveralNodesPerStep) {
     auto run = std::make_shared<TimelineObj>(Model("fast", {{0.0f, "a"}, {0.03f, "b"}, {0.05f, "c"}}, 1.0f),
-                                             Obj(left), std::any());
+                                             Obj(left), Engine::Any());
     run->timeScale(2.0f);
     runner().AddTimeline(run);
     Step();
@@ -71,7 +71,7 @@ TEST_F(TimelineRunnerTest, ScaledTimelinesCrossSeveralNodesPerStep) {
 }
 
 TEST_F(TimelineRunnerTest, ImmediateRunFiresEveryNodeAndTheyFireAgainLater) {
-    runner().AddTimeline(Model("now", {{0.0f, "x"}, {0.5f, "y"}}, 1.0f), Obj(left), std::any());
+    runner().AddTimeline(Model("now", {{0.0f, "x"}, {0.5f, "y"}}, 1.0f), Obj(left), Engine::Any());
     EXPECT_TRUE(runner().RunCasterTimelineImmediate(Obj(left), "now"));
     EXPECT_FALSE(runner().RunCasterTimelineImmediate(Obj(left), "other"));
     Step();
@@ -82,7 +82,7 @@ TEST_F(TimelineRunnerTest, ChargingGoesBackOncePerStep) {
     TimelineModel model = Model("charge", {{0.01f, "a"}, {0.03f, "b"}}, 1.0f);
     model.chargeGoBack = TimelineGoTo(0.02f, 0.0f);
     left->charging = true;
-    runner().AddTimeline(model, Obj(left), std::any());
+    runner().AddTimeline(model, Obj(left), Engine::Any());
     Step(3);
     EXPECT_EQ(EventLog(), (std::vector<std::string>{"a", "a", "a"})) << "the go-back point keeps sending it back";
     left->charging = false;
@@ -94,10 +94,10 @@ TEST_F(TimelineRunnerTest, NothingRunsWhilePausedOrOutOfBattleAndTheCasterRecord
     Step();
     left->rotateToOrder = 45.0f;
     Step();
-    runner().AddTimeline(Model("p", {{0.0f, "x"}}, 1.0f), Obj(left), std::any());
-    EXPECT_FLOAT_EQ(std::any_cast<float>(runner().timelines.front()->GetValue("faceDegree")), 45.0f);
-    const TimelineObj stranger(Model("s", {}, 1.0f), nullptr, std::any());
-    EXPECT_FALSE(stranger.GetValue("faceDegree").has_value());
+    runner().AddTimeline(Model("p", {{0.0f, "x"}}, 1.0f), Obj(left), Engine::Any());
+    EXPECT_FLOAT_EQ(runner().timelines.front()->GetValue("faceDegree").Get<float>(), 45.0f);
+    const TimelineObj stranger(Model("s", {}, 1.0f), nullptr, Engine::Any());
+    EXPECT_TRUE(stranger.GetValue("faceDegree").IsNull());
 
     SceneVariants::Pause(true);
     Step();

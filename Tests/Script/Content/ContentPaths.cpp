@@ -59,28 +59,28 @@ const std::map<std::string, std::vector<std::size_t>>& BindPointAt() {
 
 const std::string* TextAt(const Battle::Params& params, std::size_t index) {
     if (!Battle::HasParam(params, index)) return nullptr;
-    return std::any_cast<std::string>(&(*params)[index]);
+    return (*params)[index].TryGet<std::string>();
 }
 
-void Collect(const std::any& value, NamedMedia& found);
+void Collect(const Engine::Any& value, NamedMedia& found);
 
 void Collect(const Battle::Params& params, NamedMedia& found) {
     if (!params) return;
-    for (const std::any& value : *params) Collect(value, found);
+    for (const Engine::Any& value : *params) Collect(value, found);
 }
 
-void Collect(const std::any& value, NamedMedia& found) {
-    if (const auto* text = std::any_cast<std::string>(&value)) {
+void Collect(const Engine::Any& value, NamedMedia& found) {
+    if (const auto* text = value.TryGet<std::string>()) {
         if (text->rfind("Effect/", 0) == 0) {
             found.templates.insert("Prefabs/" + *text);
             found.effects.insert("Prefabs/" + *text);
         }
-    } else if (const auto* hit = std::any_cast<Battle::DamageEffect>(&value)) {
-        Collect(std::any(hit->hitFx), found);
+    } else if (const auto* hit = value.TryGet<Battle::DamageEffect>()) {
+        Collect(Engine::Any(hit->hitFx), found);
         if (!hit->hitAudio.empty()) found.effectSounds.insert(hit->hitAudio);
-    } else if (const auto* nested = std::any_cast<Battle::ObjectArray>(&value)) {
-        for (const std::any& entry : *nested) Collect(entry, found);
-    } else if (const auto* map = std::any_cast<Battle::ParamMapRef>(&value)) {
+    } else if (const auto* nested = value.TryGet<Battle::ObjectArray>()) {
+        for (const Engine::Any& entry : *nested) Collect(entry, found);
+    } else if (const auto* map = value.TryGet<Battle::ParamMapRef>()) {
         if (*map)
             for (const auto& entry : **map) Collect(entry.second, found);
     }

@@ -46,7 +46,7 @@ TEST_F(BuffBeHurtTest, AutoBlockOnALimbAtRestWorksInSinglePrecision) {
 TEST_F(BuffBeHurtTest, AParryStopsTheAttackerAndEndsTheStanceForTheWholeSide) {
     Teach(left, "招架", "反击{2/3/4/5}次");
     for (ChaState* ally : {left, right, player}) Give(ally, "招架", 1, left);
-    SceneVariants::CreateTimeline(timelineRows.at("劈砍"), Obj(claw), std::any());
+    SceneVariants::CreateTimeline(timelineRows.at("劈砍"), Obj(claw), Engine::Any());
     claw->timelineControlState.canUseSkill = false;
 
     DamageInfoRef hit = Strike(claw, left, 10);
@@ -61,7 +61,7 @@ TEST_F(BuffBeHurtTest, AParryStopsTheAttackerAndEndsTheStanceForTheWholeSide) {
         EXPECT_EQ(BuffStack(ally, "招架"), 0) << ally->GetGameObject().Name();
         const auto bonus = ally->GetBuffById("伤害+");
         ASSERT_EQ(bonus.size(), 1u);
-        EXPECT_EQ(std::any_cast<SkillObjRef>(bonus.front()->param), left->GetSkillById("招架"));
+        EXPECT_EQ(bonus.front()->param.Get<SkillObjRef>(), left->GetSkillById("招架"));
     }
 
     Step(20);

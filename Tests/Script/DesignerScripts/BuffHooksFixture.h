@@ -28,7 +28,7 @@ protected:
 
     // Gives cs the designed buff id through the ordinary add-buff path.
     BuffObjRef Give(ChaState* cs, const std::string& id, int stack = 1, ChaState* caster = nullptr,
-                    ParamMap values = {}, std::any param = {}) {
+                    ParamMap values = {}, Engine::Any param = {}) {
         const ObjectRef by = Obj(caster ? caster : cs);
         cs->AddBuff(AddBuffInfo(Row(id), by, Obj(cs), stack, 5.0f, true, true,
                                 std::make_shared<ParamMap>(std::move(values)), std::move(param)));

@@ -68,18 +68,18 @@ TEST_F(BuffTickCastTest, TheCardRecordHealsOnEveryMultipleOfItsPeriod) {
         int heals = 0;
         for (int cast = 0; cast < 7; ++cast) {
             ClearQueue();
-            const auto timeline = std::make_shared<TimelineObj>(slash->model.effect, Obj(left), std::any(slash));
+            const auto timeline = std::make_shared<TimelineObj>(slash->model.effect, Obj(left), Engine::Any(slash));
             EXPECT_EQ(record->model.onCast(record, slash, timeline), timeline);
             for (const auto& info : QueuedFor(left)) heals += info->damage == Damage(-30);
         }
         EXPECT_EQ(heals, c.heals);
-        EXPECT_EQ(std::any_cast<std::vector<std::string>>(record->buffParam.at("UsedCard")).size(), 7u);
+        EXPECT_EQ(record->buffParam.at("UsedCard").Get<std::vector<std::string>>().size(), 7u);
     }
 }
 
 TEST_F(BuffTickCastTest, MergingNeedsTheNamedSkillRow) {
     const BuffObjRef merge = Give(left, "不朽");
-    const auto timeline = std::make_shared<TimelineObj>(slash->model.effect, Obj(left), std::any(slash));
+    const auto timeline = std::make_shared<TimelineObj>(slash->model.effect, Obj(left), Engine::Any(slash));
     {
         Engine::LogCapture log;
         EXPECT_EQ(merge->model.onCast(merge, slash, timeline), timeline);

@@ -35,7 +35,7 @@ protected:
     }
     TimelineObjRef RunOf(ChaState* caster, int level = 2) {
         return std::make_shared<TimelineObj>(TimelineModel("劈砍", {}, 1.0f, TimelineGoTo::Null), caster->Self(),
-                                             std::any(Learn(caster, "劈砍", level)));
+                                             Engine::Any(Learn(caster, "劈砍", level)));
     }
     std::vector<std::string> Hit() {
         std::vector<std::string> names;
@@ -67,7 +67,7 @@ TEST_F(TimelineAttackEventsTest, ASkillHitIsCriticalAndCarriesTheSkillsNumberAnd
     for (const AddBuffInfo& request : hit.addBuffs) {
         EXPECT_EQ(request.caster, left->Self());
         EXPECT_EQ(request.target, boss->Self());
-        EXPECT_EQ(std::any_cast<SkillObjRef>(request.param), run->SourceSkill());
+        EXPECT_EQ(request.param.Get<SkillObjRef>(), run->SourceSkill());
     }
 }
 

@@ -21,7 +21,7 @@ protected:
     }
     TimelineObjRef RunOf(ChaState* caster, const std::string& id = "劈砍", SkillObjRef skill = nullptr) {
         return std::make_shared<TimelineObj>(TimelineModel(id, {}, 1.0f, TimelineGoTo::Null), caster->Self(),
-                                             skill ? std::any(skill) : std::any());
+                                             skill ? Engine::Any(skill) : Engine::Any());
     }
     static Params Request(const std::string& id, int maxStack = 99) {
         return MakeParams({AddBuffInfo(PlainBuff(id, maxStack), nullptr, nullptr, 1, 1.0f)});
@@ -130,7 +130,7 @@ TEST_F(TimelineBuffEventsTest, LowHealthHealQueuesTheTruncatedSkillValue) {
 TEST_F(TimelineBuffEventsTest, CancelSkillEndsOtherRunsOnlyForThePlayersSide) {
     for (ChaState* caster : {left, claw}) {
         auto other = std::make_shared<TimelineObj>(TimelineModel("其他", {}, 5.0f, TimelineGoTo::Null), caster->Self(),
-                                                   std::any());
+                                                   Engine::Any());
         ASSERT_TRUE(runner().AddTimeline(other));
         const TimelineObjRef cancel = RunOf(caster, "吹矢");
         BuffEvents::CancelSkill(cancel, EmptyParams());

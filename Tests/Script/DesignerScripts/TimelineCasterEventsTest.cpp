@@ -18,7 +18,7 @@ protected:
     }
     TimelineObjRef RunOf(ChaState* caster, const std::string& id = "劈砍") {
         return std::make_shared<TimelineObj>(TimelineModel(id, {}, 1.0f, TimelineGoTo::Null), caster->Self(),
-                                             std::any());
+                                             Engine::Any());
     }
 };
 } // namespace

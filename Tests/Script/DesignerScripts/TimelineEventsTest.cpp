@@ -11,7 +11,7 @@ protected:
         BattleFixture::SetUp();
         BuildBoard();
         slash = Learn(left, "劈砍", 2);
-        timeline = std::make_shared<TimelineObj>(timelineRows.at("劈砍"), Obj(left), std::any(slash));
+        timeline = std::make_shared<TimelineObj>(timelineRows.at("劈砍"), Obj(left), Engine::Any(slash));
     }
     SkillObjRef slash;
     TimelineObjRef timeline;

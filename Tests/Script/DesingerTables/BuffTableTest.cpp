@@ -114,7 +114,7 @@ TEST(BuffTable, KeepsTheKindOfEveryParameter) {
     EXPECT_EQ(ParamAt<std::string>(parry.onOccurParams, 0), "身躯");
     EXPECT_EQ(ParamAt<std::string>(parry.onOccurParams, 2), "Effect/技能/s_招架");
     EXPECT_EQ(ParamAt<bool>(parry.onOccurParams, 4), true);
-    EXPECT_FALSE((*Buff::data["养颜丹"].onOccurParams)[0].has_value());  // any fighter
+    EXPECT_TRUE((*Buff::data["养颜丹"].onOccurParams)[0].IsNull());  // any fighter
 
     EXPECT_EQ(ParamAt<std::int32_t>(Buff::data["流血"].onTickParams, 0), 1);
     EXPECT_EQ(ParamAt<std::int32_t>(Buff::data["击败回血"].onKillParams, 0), 5);
@@ -143,7 +143,7 @@ TEST(BuffTable, KeepsArraysOfHooksWithoutScript) {
         EXPECT_EQ(Battle::ParamCount(c.params(model)), c.size) << c.key;
     }
     EXPECT_FALSE(Buff::data["易伤"].onTick);
-    EXPECT_FALSE((*Buff::data["易伤"].onTickParams)[0].has_value());
+    EXPECT_TRUE((*Buff::data["易伤"].onTickParams)[0].IsNull());
     EXPECT_FALSE(Buff::data["消耗-"].onHit);
     EXPECT_FALSE(Buff::data["击败回血"].onOccur);
     EXPECT_TRUE(Buff::data["HurtEffect"].tags->empty());

@@ -1,5 +1,5 @@
 #include <gtest/gtest.h>
-#include <any>
+#include "Engine/Core/Any.h"
 #include <memory>
 #include <string>
 #include "Battle/Timeline/TimelineObj.h"
@@ -27,7 +27,7 @@ protected:
     bool Cast(ChaState* caster, const std::string& id) {
         caster->LearnSkill(DesingerTables::Skill::data[id], 1);
         auto run = std::make_shared<TimelineObj>(DesingerTables::Skill::data[id].effect, caster->Self(),
-                                                 std::any(caster->GetSkillById(id)));
+                                                 Engine::Any(caster->GetSkillById(id)));
         if (!runner().AddTimeline(run)) return false;
         for (int step = 0; step < 200; ++step) {
             if (!runner().GetCasterTimeline(caster->Self(), id)) return true;

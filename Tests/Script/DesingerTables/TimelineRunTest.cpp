@@ -1,5 +1,5 @@
 #include <gtest/gtest.h>
-#include <any>
+#include "Engine/Core/Any.h"
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,7 +43,7 @@ protected:
                                    node.eveParams());
             }
             const TimelineModel copy(id, std::move(nodes), model.duration, model.chargeGoBack);
-            ASSERT_TRUE(runner().AddTimeline(std::make_shared<TimelineObj>(copy, nullptr, std::any())));
+            ASSERT_TRUE(runner().AddTimeline(std::make_shared<TimelineObj>(copy, nullptr, Engine::Any())));
         }
     }
 };
@@ -71,7 +71,7 @@ TEST_F(TimelineRunTest, EveryNodeOfEveryRowFiresExactlyOnceAtEitherStepLength) {
 
 TEST_F(TimelineRunTest, NullEndsInItsFirstStep) {
     runner().AddTimeline(
-        std::make_shared<TimelineObj>(DesingerTables::Timeline::data["Null"], nullptr, std::any()));
+        std::make_shared<TimelineObj>(DesingerTables::Timeline::data["Null"], nullptr, Engine::Any()));
     runner().FixedUpdate(0.02f);
     EXPECT_TRUE(runner().timelines.empty());
 }

@@ -180,7 +180,7 @@ TEST(TimelineTable, LaunchersAndRecordsKeepTheirValues) {
     const auto& sight = NodeOf("三连斩", 8).eveParams();
     EXPECT_EQ(ParamAt<glm::vec3>(sight, 1), glm::vec3(0.0f));
     EXPECT_EQ(ParamAt<float>(sight, 2), 0.0f);
-    EXPECT_FALSE((*sight)[3].has_value());
+    EXPECT_TRUE((*sight)[3].IsNull());
     EXPECT_EQ(ParamAt<std::string>(sight, 4), "Attack");
 
     EXPECT_EQ(ParamAt<float>(NodeOf("拔刀斩", 8).eveParams(), 0), 0.05f);
