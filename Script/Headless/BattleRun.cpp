@@ -48,7 +48,7 @@ void Prepare(const BattleRunSettings& settings) {
     Engine::Preferences::Reload();
     DesingerTables::Install();
     SeedGenerators(settings.seed);
-    Engine::Application::SetHeadless(true, settings.frameSeconds);
+    Engine::Application::SetHeadless(true, settings.frameSeconds > 0.0f ? settings.frameSeconds : 0.02f);
     Engine::Application::SetTweenHook([](float scaledDelta) { Engine::TweenManager::Update(scaledDelta); });
 }
 
@@ -57,7 +57,11 @@ bool StartPresentation(const BattleRunSettings& settings, std::string& error) {
     presentation.headless = true;
     presentation.screenshotPath = settings.screenshotPath;
     presentation.screenshotFrame = settings.screenshotFrame;
-    return Engine::Presentation::Start(presentation, error);
+    if (!Engine::Presentation::Start(presentation, error)) return false;
+    // Nothing is drawn, so the canvases' layout pass before drawing is left out unless a picture is
+    // wanted; the battle does not read it (rectangles place themselves when asked) and runs twice as fast.
+    if (settings.screenshotPath.empty()) Engine::Application::SetRenderHook(nullptr);
+    return true;
 }
 
 // The start scene's persistent singletons, and the saved player data read over the shipped values.
@@ -70,6 +74,21 @@ std::string EndResult() {
     const std::vector<bool>& shown = EndPanel::Shown();
     if (shown.empty()) return "";
     return shown.front() ? "win" : "loss";
+}
+
+// Frames until the end panel shows or the time is up.
+void Play(const BattleRunSettings& settings, BattleRunResult& result) {
+    AutoPlayer player;
+    const double frameSeconds = settings.frameSeconds > 0.0f ? settings.frameSeconds : 0.02;
+    const long long maxFrames = static_cast<long long>(settings.maxSeconds / frameSeconds + 0.5);
+    while (result.frames < maxFrames && EndResult().empty()) {
+        if (settings.autoplay) player.Step();
+        if (settings.beforeFrame) settings.beforeFrame(result.frames);
+        Engine::Application::RunFrame();
+        ++result.frames;
+    }
+    result.simSeconds = double(result.frames) * frameSeconds;
+    result.result = EndResult().empty() ? "timeout" : EndResult();
 }
 
 BattleRunResult Refused(const BattleRunSettings& settings, int code, std::string message) {
@@ -127,17 +146,8 @@ BattleRunResult HeadlessBattle::Run(const BattleRunSettings& settings) {
         ResetGameState();
         return Refused(settings, 1, "CardGame: the battle scene could not be loaded");
     }
-    AutoPlayer player;
-    const long long maxFrames = static_cast<long long>(settings.maxSeconds / settings.frameSeconds + 0.5);
-    while (result.frames < maxFrames && EndResult().empty()) {
-        if (settings.autoplay) player.Step();
-        if (settings.beforeFrame) settings.beforeFrame(result.frames);
-        Engine::Application::RunFrame();
-        ++result.frames;
-    }
+    Play(settings, result);
     result.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    result.simSeconds = double(result.frames) * settings.frameSeconds;
-    result.result = EndResult().empty() ? "timeout" : EndResult();
     result.casts = Battle::BattleTrace::PlayerCasts();
     result.hash = Battle::BattleTrace::HashText();
     if (!settings.tracePath.empty() && !Battle::BattleTrace::WriteJsonLines(settings.tracePath)) result.exitCode = 1;
