@@ -25,6 +25,7 @@ void SpriteRenderer::DeclareFields(FieldList<SpriteRenderer>& fields) {
         .Add("flipY", &SpriteRenderer::flipY)
         .Add("sortingOrder", &SpriteRenderer::sortingOrder)
         .Add("grey", &SpriteRenderer::grey)
+        .Add("fillAmount", &SpriteRenderer::fillAmount)
         .Add("flashAmount", &SpriteRenderer::flashAmount)
         .Add("flashColor", &SpriteRenderer::flashColor);
 }
@@ -45,9 +46,11 @@ void SpriteRenderer::Draw(DrawContext& context, const Camera& camera) {
     std::shared_ptr<Sprite> greySprite = grey ? shown->Grey() : nullptr;
     if (greySprite) shown = greySprite.get();
 
+    const float fill = std::clamp(fillAmount, 0.0f, 1.0f);
+    if (fill <= 0.0f) return;
     glm::vec2 size = shown->SizeInPixels() / shown->PixelsPerUnit();
-    glm::vec2 min = -shown->Pivot() * size, max = min + size;
-    glm::vec2 uvMin = shown->Uv({0, 0}), uvMax = shown->Uv({1, 1});
+    glm::vec2 min = -shown->Pivot() * size, max = min + glm::vec2(size.x, size.y * fill);
+    glm::vec2 uvMin = shown->Uv({0, 0}), uvMax = shown->Uv({1, fill});
     if (flipX) std::swap(uvMin.x, uvMax.x);
     if (flipY) std::swap(uvMin.y, uvMax.y);
 

@@ -24,6 +24,8 @@ public:
     // Higher orders draw over lower ones; equal orders keep creation order.
     int sortingOrder = 0;
     bool grey = false;
+    // Share of the sprite drawn from its bottom edge up, for gauges; 1 draws it whole.
+    float fillAmount = 1.0f;
     float flashAmount = 0.0f;
     Color flashColor = Color::White();
     std::shared_ptr<Material> material;

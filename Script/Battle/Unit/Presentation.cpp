@@ -3,6 +3,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Core/World.h"
+#include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Tween/TweenManager.h"
 
 ENGINE_REGISTER_TYPE_AS(Battle::SightEffect, "SightEffect")
@@ -17,6 +18,11 @@ void UnitRemover::FixedUpdate() {
     if (SceneVariants::IsPause()) return;
     duration -= Engine::Time::fixedDeltaTime();
     if (duration <= 0.0f) Engine::Destroy(&GetGameObject());
+}
+
+// The gauge's sprite shows the progress each frame, however it was set.
+void SpriteFill::LateUpdate() {
+    if (Engine::Ref<Engine::SpriteRenderer> renderer = GetComponent<Engine::SpriteRenderer>()) renderer->fillAmount = progress;
 }
 
 void SpriteFill::Fill(float start, float end, float duration, std::function<void()> finished) {

@@ -29,6 +29,7 @@ class SpriteFill : public Engine::Component {
 public:
     float progress = 0.0f;
     void Fill(float value) { progress = value; }
+    void LateUpdate() override;
     // From start to end over duration seconds, linearly; finished runs at the end.
     void Fill(float start, float end, float duration, std::function<void()> finished);
 };

@@ -1,5 +1,7 @@
 #include "BattleFixture.h"
+#include "Battle/Unit/Presentation.h"
 #include "Engine/Core/World.h"
+#include "Engine/Render/SpriteRenderer.h"
 
 using namespace BattleTest;
 
@@ -151,4 +153,16 @@ TEST_F(UnitTest, SightEffectsRegisterKeysUntilDestroyed) {
     Step(3);
     EXPECT_FALSE(first) << "removed after its 0.3 s, the key free from the next step";
     EXPECT_NE(SceneVariants::CreateSightEffect("Effect/hit", glm::vec3(0.0f), 0.0f, "slot"), nullptr);
+}
+
+TEST_F(UnitTest, AGaugeSpriteShowsItsFillProgress) {
+    Engine::Ref<Engine::SpriteRenderer> sprite = unit->AddComponent<Engine::SpriteRenderer>();
+    Engine::Ref<SpriteFill> gauge = unit->AddComponent<SpriteFill>();
+    gauge->Fill(0.0f, 1.0f, 1.0f, nullptr);
+    RunFrames(1);
+    EXPECT_LT(sprite->fillAmount, 0.1f) << "an empty gauge draws nothing yet";
+    RunFrames(40);
+    EXPECT_GT(sprite->fillAmount, 0.5f);
+    RunFrames(40);
+    EXPECT_FLOAT_EQ(sprite->fillAmount, 1.0f);
 }
