@@ -169,7 +169,8 @@ void SimpleAI::StartShake(const std::string& dialog, const std::string& audio) {
 Engine::Routine SimpleAI::Shake(std::string dialog, std::string audio) {
     co_await Engine::WaitRealSeconds(1.0f);
     PopUpOnSelf(dialog);
-    BattleAudio::PlayEffect(audio);
+    // A boss without an entrance sound shakes in silence rather than asking for a nameless clip.
+    if (!audio.empty()) BattleAudio::PlayEffect(audio);
     SceneVariants::CameraShake(3.0f, 0.1f);
     if (ChaState* player = SceneVariants::MainActor())
         player->AddBuff(TimedBuff("Buff025", player->Self(), player->Self(), 3.0f));

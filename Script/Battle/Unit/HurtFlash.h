@@ -40,6 +40,7 @@ private:
     Engine::Material& TakeMaterial();
     void SetHurt(bool on);
     void SetGlitter(glm::vec4 color);
+    void ShowGlitter();
     Engine::Routine HitRoutine(float duration);
     Engine::Routine DyingRoutine();
     Engine::Routine FlashRoutine();

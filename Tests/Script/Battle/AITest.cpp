@@ -250,6 +250,17 @@ TEST_F(AITest, ShakingStartShowsTheTextTwiceThenMarksThePlayer) {
     EXPECT_TRUE(game().isShake);
 }
 
+TEST_F(AITest, ShakingStartWithoutASoundPlaysNothing) {
+    ClawConfig().shake = true;
+    ClawConfig().startText = "来吧";
+    Engine::LogCapture log;
+    StartAI(claw);
+    RunFrames(66);
+    EXPECT_TRUE(BattleAudio::Played().empty());
+    EXPECT_TRUE(game().isShake);
+    EXPECT_EQ(log.Errors(), 0);
+}
+
 TEST_F(AITest, TimedWorkDiesWithTheFighter) {
     ClawConfig().shake = true;
     ClawConfig().startText = "来吧";

@@ -97,6 +97,20 @@ TEST_F(HurtFlashTest, FlashIsOneGreyBlink) {
     EXPECT_EQ(Shown(), kBlack);
 }
 
+TEST_F(HurtFlashTest, TheRendererDrawsTheGlitterAndTheHitHighlightAsItsFlash) {
+    const auto& material = *flash->GetComponent<Engine::SpriteRenderer>()->material;
+    flash->Dying();
+    EXPECT_FLOAT_EQ(material.GetFloat("_FlashAmount"), 1.0f);
+    EXPECT_EQ(material.GetColor("_FlashColor"), kRed);
+    flash->StopDying();
+    EXPECT_FLOAT_EQ(material.GetFloat("_FlashAmount"), 0.0f) << "a black glitter adds nothing";
+    flash->OnHit(0.2f);
+    EXPECT_FLOAT_EQ(material.GetFloat("_FlashAmount"), 1.0f);
+    EXPECT_GT(material.GetColor("_FlashColor").r, 0.0f) << "a hit lights the sprite up";
+    Frames(20);
+    EXPECT_FLOAT_EQ(material.GetFloat("_FlashAmount"), 0.0f) << "and the highlight ends with the hit";
+}
+
 TEST_F(HurtFlashTest, HitHighlightLastsItsRealTimeAndANewHitRestartsIt) {
     Engine::Time::SetTimeScale(0.0f);
     flash->OnHit(0.2f);
