@@ -15,6 +15,7 @@
 #include "Headless/GameReset.h"
 #include "Script/Core/GameState.h"
 #include "Script/Data/SaveManager.h"
+#include "Script/UI/ToastManager.h"
 
 namespace {
 
@@ -69,6 +70,8 @@ TEST_F(StartSceneTest, TheStartButtonTakesAFirstTimePlayerIntoTheTutorialBattle)
     EXPECT_EQ(GameUtility::GameState::level, 0);
     EXPECT_TRUE(RunUntilScene("Battle"));
     EXPECT_EQ(Engine::SceneManager::GetActiveScene().Name(), "Battle");
+    Manager::ToastManager::Instance()->CreatToast("出战卡牌不足八张");
+    EXPECT_EQ(Manager::ToastManager::Instance()->ToastList.size(), 1u) << "the persistent systems bring the toast template";
 }
 
 TEST_F(StartSceneTest, ComingBackFromTheMenuKeepsOneSetOfPersistentManagers) {
