@@ -437,3 +437,45 @@ def environment(name):
         c.glow(54, 96, 50, rgba('#ff2a10', 0.25))
     c.rect(0, 0, 108, 192, rgba('#000000', 0.2))  # dimmed so the cards stand out
     return c
+
+
+# ---------------------------------------------------------------- buff icons
+
+# Buffs that hurt their carrier get a red ground, the others a blue one.
+DEBUFFS = {'流血', '易伤', '硬直', '卸甲', '破盾', '瞄准', '消耗-'}
+
+BUFF_MOTIFS = {
+    '流血': lambda c: [c.ellipse(44 + i * 20, 58 + (i % 2) * 18, 10, 16, rgba('#ff3030')) for i in range(3)],
+    '易伤': lambda c: (_shield(c, rgba('#a0a0a8')), c.line(46, 26, 82, 104, 7, rgba('#ff3030')),
+                      c.line(82, 26, 46, 104, 7, rgba('#ff3030'))),
+    '神力': lambda c: (c.glow(64, 64, 52, (1.0, 0.5, 0.1, 0.9)),
+                      c.polygon([(64, 14), (82, 60), (70, 60), (80, 114), (46, 54), (60, 54)], GOLD)),
+    '护盾': lambda c: _shield(c, rgba('#5ab0ff')),
+    '自动格挡': lambda c: (_shield(c, STEEL), c.arc(64, 64, 50, 6, 200, 340, WHITE)),
+    '硬直': lambda c: [c.star(40 + i * 24, 44 + (i % 2) * 14, 14, 6, 5, rgba('#ffe060')) for i in range(3)],
+    '伤害+': lambda c: (_katana(c, 30, 100, 100, 26), c.rect(84, 24, 92, 56, GOLD), c.rect(72, 36, 104, 44, GOLD)),
+    '消耗-': lambda c: (c.circle(64, 64, 34, rgba('#60d0ff')), c.rect(44, 58, 84, 70, WHITE, radius=3)),
+    '出手时间0': lambda c: (c.ring(64, 64, 38, 8, WHITE), c.line(64, 64, 64, 34, 6, WHITE),
+                         c.polygon([(96, 30), (112, 52), (86, 50)], GOLD)),
+    '消耗减半': lambda c: (c.circle(64, 64, 34, rgba('#60d0ff')), c.rect(40, 60, 88, 68, WHITE, radius=3),
+                        c.circle(64, 44, 6, WHITE), c.circle(64, 84, 6, WHITE)),
+    '瞄准': lambda c: (c.ring(64, 64, 36, 6, rgba('#ff5050')), c.circle(64, 64, 8, rgba('#ff5050')),
+                      c.line(64, 16, 64, 40, 5, rgba('#ff5050')), c.line(64, 88, 64, 112, 5, rgba('#ff5050')),
+                      c.line(16, 64, 40, 64, 5, rgba('#ff5050')), c.line(88, 64, 112, 64, 5, rgba('#ff5050'))),
+    '承受伤害减半': lambda c: (_shield(c, rgba('#5ab0ff')), c.rect(40, 60, 88, 68, WHITE, radius=3)),
+    '破盾': lambda c: (_shield(c, STEEL), c.polygon([(60, 20), (72, 56), (58, 66), (70, 108), (52, 64), (64, 56)],
+                                                    rgba('#1a1a1a'))),
+}
+
+
+def buff_icon(buff_id):
+    c = Canvas(128, 128)
+    base = rgba('#8a2020' if buff_id in DEBUFFS else '#204a8a')
+    c.circle(64, 64, 62, shade(base, 0.55))
+    c.circle(64, 64, 56, base)
+    motif = BUFF_MOTIFS.get(buff_id) or ICON_MOTIFS.get(buff_id)
+    if motif:
+        motif(c)
+    else:
+        c.star(64, 64, 40, 16, 5, WHITE)
+    return c

@@ -74,6 +74,19 @@ def card_art():
         write_png('Icon/CardRank/%d' % level, art.card_rank(level))
 
 
+def buff_art():
+    """One icon per buff the HUD's buff list shows; the list names each icon."""
+    with open(os.path.join(ROOT, 'Config', 'Buff图标.json'), encoding='utf-8') as f:
+        table = json.load(f)
+    rows = []
+    for record in table['fields']['list']:
+        write_png('Icon/Buff/' + record['id'], art.buff_icon(record['id']))
+        record['icon'] = 'Icon/Buff/' + record['id']
+        rows.append('      ' + json.dumps(record, ensure_ascii=False))
+    write('Config/Buff图标.json', '{\n  "type": "BuffListAsset",\n  "fields": {\n    "list": [\n' +
+          ',\n'.join(rows) + '\n    ]\n  }\n}\n')
+
+
 def effect_art():
     for name, canvas in art.fx_sprites().items():
         write_png('Sprites/Fx/' + name, canvas)
@@ -104,7 +117,7 @@ def sounds():
         write(relative + '.wav', synth.wav_bytes(samples))
 
 
-STEPS = {'sprites': [fighter_art, card_art, effect_art], 'templates': [battle_templates], 'sounds': [sounds]}
+STEPS = {'sprites': [fighter_art, card_art, effect_art, buff_art], 'templates': [battle_templates], 'sounds': [sounds]}
 
 
 def main():

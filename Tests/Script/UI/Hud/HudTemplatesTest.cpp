@@ -123,7 +123,7 @@ TEST_F(HudTemplates, EveryWidgetADisplayBuffNamesHasATemplate) {
     for (const std::string& name : named) EXPECT_TRUE(Widgets().count(name)) << name;
 }
 
-TEST_F(HudTemplates, TheBuffIconsNameCarriedBuffsOnce) {
+TEST_F(HudTemplates, TheBuffIconsNameCarriedBuffsOnceEachWithItsSprite) {
     auto list = Engine::Resources::Load<Engine::GameObject>("prefabs/Hud/buff-list");
     ASSERT_TRUE(list);
     Config::BuffListAsset* icons = Engine::Instantiate(*list)->GetComponent<BuffListUI>()->buffListAsset.Get();
@@ -135,5 +135,6 @@ TEST_F(HudTemplates, TheBuffIconsNameCarriedBuffsOnce) {
     for (const Config::BuffInfo& info : icons->list) {
         EXPECT_TRUE(modelIds.count(info.id)) << info.id;
         EXPECT_TRUE(seen.insert(info.id).second) << "listed twice: " << info.id;
+        EXPECT_TRUE(info.icon) << "no icon for " << info.id;
     }
 }
