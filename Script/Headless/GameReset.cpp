@@ -1,4 +1,5 @@
 #include "Headless/GameReset.h"
+#include "Battle/Core/BattleTrace.h"
 #include "Battle/SceneVariants.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Scheduler.h"
@@ -37,6 +38,7 @@ void ResetGameState() {
     HandCardList::cardQueue.clear();
     HandCardList::handCards.clear();
     Battle::SceneVariants::Pause(false);
+    Battle::BattleTrace::Close();
     GameUtility::GameState::level = -1;
 }
 

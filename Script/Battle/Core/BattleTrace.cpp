@@ -51,6 +51,7 @@ std::vector<int> TagValues(const std::vector<DamageInfoTag>& tags) {
 } // namespace
 
 void BattleTrace::Begin(bool keepLines) {
+    _open = true;
     _hash = FnvOffset;
     _keepLines = keepLines;
     _lines.clear();
@@ -68,6 +69,7 @@ std::string BattleTrace::FormatNumber(float value) {
 std::string BattleTrace::NameOf(const ObjectRef& object) { return object ? object->Name() : std::string(); }
 
 void BattleTrace::Record(std::string_view event, std::initializer_list<Field> fields) {
+    if (!_open) return;
     // Appended piece by piece: g++ 12 warns falsely on chains of string additions here.
     std::string line = "{\"t\":";
     line += FormatNumber(Engine::Time::time());
@@ -89,6 +91,7 @@ void BattleTrace::Record(std::string_view event, std::initializer_list<Field> fi
 }
 
 void BattleTrace::Cast(const ChaState& caster, const SkillObj& skill) {
+    if (!_open) return;
     if (caster.HasTag("主角")) ++_playerCasts;
     Record("cast", {{"who", caster.Name()}, {"skill", skill.model.id}, {"level", skill.level}, {"cost", skill.cost()->power}});
 }

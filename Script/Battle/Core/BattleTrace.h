@@ -26,7 +26,9 @@ public:
     };
 
     // Starts a new log; the lines themselves are kept only when asked for (the hash always is).
+    // Outside a log nothing is formatted, so a battle nobody traces pays nothing for it.
     static void Begin(bool keepLines);
+    static void Close() { _open = false; }
     static void Record(std::string_view event, std::initializer_list<Field> fields);
 
     static void Cast(const ChaState& caster, const SkillObj& skill);
@@ -56,6 +58,7 @@ public:
 private:
     static std::string NameOf(const ObjectRef& object);
 
+    inline static bool _open = false;
     inline static std::uint64_t _hash = 14695981039346656037ull;
     inline static bool _keepLines = false;
     inline static std::vector<std::string> _lines;
