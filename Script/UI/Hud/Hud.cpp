@@ -26,16 +26,6 @@ Engine::Routine LoadRoot(Engine::Ref<Hud> display, Engine::Ref<Engine::Transform
 
 } // namespace
 
-namespace {
-
-// A fresh rectangle is placed from its anchors at the first layout, which would drop a move made
-// before it; placing it now lets the display hook move it directly.
-void Settle(Engine::GameObject& object) {
-    if (auto* rect = dynamic_cast<Engine::RectTransform*>(&object.GetTransform())) rect->UpdatePlacement();
-}
-
-} // namespace
-
 void Hud::Setup(Engine::Transform* parent) {
     if (hud) return;
     Engine::Ref<Engine::GameObject> root = Engine::Resources::Load<Engine::GameObject>(kRootTemplate);
@@ -52,7 +42,6 @@ Engine::Routine Hud::SetupAsync(Engine::Transform* parent) {
 
 void Hud::AdoptRoot(Engine::GameObject& rootTemplate, Engine::Transform* parent) {
     Battle::ObjectRef root = Engine::Instantiate(rootTemplate, parent);
-    Settle(*root);
     syncTransform = root->GetComponent<SyncTransform>();
     if (syncTransform)
         syncTransform->Target(parent);
@@ -71,7 +60,6 @@ Engine::GameObject* Hud::Sethud(Engine::Transform* parent, const std::string& na
     Battle::ObjectRef copy = widget ? Engine::Instantiate(*widget, &hud->GetTransform())
                                     : Engine::GameObject::CreateWith<Engine::RectTransform>(name, &hud->GetTransform());
     copy->SetName(name);
-    Settle(*copy);
     return copy.Get();
 }
 
