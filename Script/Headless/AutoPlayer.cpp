@@ -70,14 +70,13 @@ std::vector<AutoPlayer::Cell> AutoPlayer::ReadHand() {
 
 std::vector<AutoPlayer::Cell> AutoPlayer::ByWaitingTime(std::vector<Cell> cells) {
     std::erase_if(_arrivals, [](const Engine::Ref<Engine::GameObject>& cell) { return !cell; });
-    auto arrival = [this](const Engine::GameObject* object) {
-        auto it = std::find_if(_arrivals.begin(), _arrivals.end(), [object](const auto& cell) { return cell.Get() == object; });
-        if (it != _arrivals.end()) return it - _arrivals.begin();
-        _arrivals.emplace_back(const_cast<Engine::GameObject*>(object));
-        return std::ptrdiff_t(_arrivals.size() - 1);
+    for (const Cell& cell : cells)
+        if (std::find(_arrivals.begin(), _arrivals.end(), cell.object) == _arrivals.end())
+            _arrivals.emplace_back(cell.object);
+    auto arrival = [this](const Cell& cell) {
+        return std::find(_arrivals.begin(), _arrivals.end(), cell.object) - _arrivals.begin();
     };
-    for (const Cell& cell : cells) arrival(cell.object);
-    std::stable_sort(cells.begin(), cells.end(), [&](const Cell& a, const Cell& b) { return arrival(a.object) < arrival(b.object); });
+    std::stable_sort(cells.begin(), cells.end(), [&](const Cell& a, const Cell& b) { return arrival(a) < arrival(b); });
     return cells;
 }
 

@@ -32,6 +32,7 @@
 #include "UI/EndPanel.h"
 #include "UI/PopTextManager.h"
 #include "UI/QTEPanel.h"
+#include "Tests/Script/HeadlessEngine.h"
 
 namespace BattleTest {
 
@@ -94,12 +95,9 @@ protected:
     }
 
     static void ResetEngine() {
-        Engine::Scheduler::Reset();
         Engine::TweenManager::Reset();
-        Engine::Resources::UnloadAll();
-        Engine::World::Reset();
+        GameTest::StopHeadlessEngine();
         Engine::Time::Reset();
-        Engine::Application::Reset();
     }
 
     // The battle scene's "GameManager" and "Canvas" objects; the facade wires itself when the
