@@ -2,7 +2,9 @@
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Scheduler.h"
 
+#include <cstdint>
 #include <functional>
+#include <type_traits>
 
 #include <string>
 #include <vector>
@@ -15,6 +17,11 @@ class Transform;
 // Base of behaviour attached to a game object; the world calls its lifecycle hooks.
 class Component : public Object {
 public:
+    // The per-frame hooks, as bits: the world steps a component only in the passes it overrides.
+    enum FrameHook : std::uint8_t { FixedUpdateHook = 1, UpdateHook = 2, LateUpdateHook = 4, EveryFrameHook = 7 };
+    // The per-frame hooks type T overrides (all of them when that cannot be seen: a final type).
+    template <typename T> static constexpr std::uint8_t FrameHooksOf();
+
     Component() = default;
     ~Component() override = default;
 
@@ -59,12 +66,36 @@ private:
     friend class GameObject;
     friend class World;
     friend class Lifecycle;
+    friend class TypeRegistry;
     GameObject* _gameObject = nullptr;
+    // Components made without their type in view (a caller's own make_unique) step in every pass.
+    std::uint8_t _frameHooks = EveryFrameHook;
     bool _enabled = true;
     bool _awoken = false;
     bool _started = false;
     bool _enableDispatched = false;
     bool _destroyed = false;
 };
+
+namespace Detail {
+// Names the hooks through a class derived from T, which may see protected members: the member
+// found is T's own override or the base's.
+template <typename T> struct FrameHookProbe : T {
+    // Deduces the class that declares the parameterless hook, picking it out of any overloads.
+    template <typename C> static constexpr bool Overrides(void (C::*)()) { return !std::is_same_v<C, Component>; }
+    static constexpr std::uint8_t Mask() {
+        std::uint8_t mask = 0;
+        if (Overrides(&FrameHookProbe::FixedUpdate)) mask |= Component::FixedUpdateHook;
+        if (Overrides(&FrameHookProbe::Update)) mask |= Component::UpdateHook;
+        if (Overrides(&FrameHookProbe::LateUpdate)) mask |= Component::LateUpdateHook;
+        return mask;
+    }
+};
+} // namespace Detail
+
+template <typename T> constexpr std::uint8_t Component::FrameHooksOf() {
+    if constexpr (std::is_final_v<T>) return EveryFrameHook;
+    else return Detail::FrameHookProbe<T>::Mask();
+}
 
 } // namespace Engine

@@ -31,7 +31,7 @@ GameObject::GameObject(std::string name, std::unique_ptr<Transform> transform) :
 }
 
 Ref<GameObject> GameObject::Create(std::string name, Transform* parent) {
-    return CreateWithTransform(std::move(name), std::make_unique<Transform>(), parent);
+    return CreateWith<Transform>(std::move(name), parent);
 }
 
 Ref<GameObject> GameObject::CreateWithTransform(std::string name, std::unique_ptr<Transform> transform,

@@ -21,7 +21,9 @@ public:
     template <typename TTransform>
         requires std::is_base_of_v<Transform, TTransform>
     static Ref<GameObject> CreateWith(std::string name, Transform* parent = nullptr) {
-        return CreateWithTransform(std::move(name), std::make_unique<TTransform>(), parent);
+        auto transform = std::make_unique<TTransform>();
+        transform->_frameHooks = Component::FrameHooksOf<TTransform>();
+        return CreateWithTransform(std::move(name), std::move(transform), parent);
     }
     static Ref<GameObject> CreateWithTransform(std::string name, std::unique_ptr<Transform> transform,
                                                Transform* parent);
@@ -44,7 +46,9 @@ public:
     template <typename T>
         requires std::is_base_of_v<Component, T>
     Ref<T> AddComponent() {
-        return Ref<T>(static_cast<T*>(AddComponentInstance(std::make_unique<T>())));
+        auto component = std::make_unique<T>();
+        component->_frameHooks = Component::FrameHooksOf<T>();
+        return Ref<T>(static_cast<T*>(AddComponentInstance(std::move(component))));
     }
     // Attaches a component made elsewhere (loaders create them by type name); Awake/OnEnable follow.
     Component* AddComponentInstance(std::unique_ptr<Component> component);
@@ -93,14 +97,21 @@ private:
 
     template <typename T> static T* Match(Component* component) {
         if (component->IsDestroyed()) return nullptr;
-        return dynamic_cast<T*>(component);
+        return FastCast<T>(component);
     }
     // Visits this object and its descendants depth first until the visitor returns false.
     template <typename F> bool Walk(bool includeInactive, F&& visit) const {
         if (!includeInactive && !ActiveInTree()) return true;
+        return WalkBelow(includeInactive, visit);
+    }
+    // Walk below an object already known to be active in the tree (or with inactive ones included).
+    template <typename F> bool WalkBelow(bool includeInactive, F& visit) const {
         if (!visit(*this)) return false;
-        for (Transform* child : _transform->Children())
-            if (!child->GetGameObject().Walk(includeInactive, visit)) return false;
+        for (Transform* child : _transform->Children()) {
+            const GameObject& next = child->GetGameObject();
+            if (!includeInactive && (!next._activeSelf || next._destroyed)) continue;
+            if (!next.WalkBelow(includeInactive, visit)) return false;
+        }
         return true;
     }
 

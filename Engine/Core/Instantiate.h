@@ -24,7 +24,7 @@ Ref<T> Instantiate(const T& component, Transform* parent = nullptr, bool worldPo
     }
     Ref<GameObject> copy = Instantiate(source, parent, worldPositionStays);
     if (!copy || index >= int(copy->Components().size())) return {};
-    return Ref<T>(dynamic_cast<T*>(copy->Components()[std::size_t(index)].get()));
+    return Ref<T>(FastCast<T>(copy->Components()[std::size_t(index)].get()));
 }
 
 template <typename T>

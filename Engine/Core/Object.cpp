@@ -1,5 +1,7 @@
 #include "Engine/Core/Object.h"
 
+#include <unordered_map>
+
 namespace Engine {
 namespace {
 std::uint64_t g_nextInstanceId = 1;
@@ -12,6 +14,13 @@ Object::Object() : _life(std::make_shared<ObjectLife>()), _instanceId(g_nextInst
 Object::~Object() {
     _life->alive = false;
     _life->object = nullptr;
+}
+
+int Object::KindIndexOf(const std::type_info& type) {
+    // Keyed by the type's identity; a type seen under two names only gets two entries.
+    static std::unordered_map<const std::type_info*, int> kinds;
+    auto [it, added] = kinds.emplace(&type, int(kinds.size()));
+    return it->second;
 }
 
 } // namespace Engine

@@ -1,10 +1,13 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
+#include <vector>
 
 namespace Engine {
 
@@ -34,15 +37,72 @@ public:
     // False from the moment the object is marked destroyed.
     bool IsAlive() const { return _life->alive; }
     const std::shared_ptr<ObjectLife>& Life() const { return _life; }
+    // Dense number of this object's dynamic type, for the cast cache.
+    // Checked against the type each time: during construction and destruction the type is a base's.
+    int KindIndex() const {
+        const std::type_info& type = typeid(*this);
+        if (_kindType != &type) {
+            _kindType = &type;
+            _kind = KindIndexOf(type);
+        }
+        return _kind;
+    }
+
+    // Called after the reflection has written declared fields (a load or a copy), for objects that
+    // keep values derived from them.
+    virtual void FieldsWritten() {}
 
 protected:
     // Makes every handle compare as absent; memory is released later by the owner.
     void MarkDestroyed() { _life->alive = false; }
 
 private:
+    static int KindIndexOf(const std::type_info& type);
+
     std::shared_ptr<ObjectLife> _life;
     std::uint64_t _instanceId;
+    mutable const std::type_info* _kindType = nullptr;
+    mutable int _kind = 0;
 };
+
+namespace Detail {
+// Per target type: for each dynamic kind, unknown, not a T, or the T part's offset in the whole object.
+template <typename T> struct CastCache {
+    static constexpr std::ptrdiff_t Unknown = PTRDIFF_MIN;
+    static constexpr std::ptrdiff_t NotAMatch = PTRDIFF_MIN + 1;
+    static inline std::vector<std::ptrdiff_t> offsets;
+};
+} // namespace Detail
+
+// dynamic_cast with the answer kept per dynamic type: libstdc++ walks the class tree comparing type
+// names on every cast, and component lookups ask the same question of the same types all frame long.
+// The offset of a base inside a complete object is fixed by the complete object's type.
+template <typename T, typename From>
+    requires std::is_base_of_v<Object, std::remove_const_t<From>>
+T* FastCast(From* from) {
+    if (!from) return nullptr;
+    using Cache = Detail::CastCache<std::remove_cv_t<T>>;
+    const Object* object = from;
+    const auto kind = std::size_t(object->KindIndex());
+    if (kind >= Cache::offsets.size()) Cache::offsets.resize(kind + 1, Cache::Unknown);
+    std::ptrdiff_t& offset = Cache::offsets[kind];
+    auto* whole = static_cast<char*>(const_cast<void*>(dynamic_cast<const void*>(object)));
+    if (offset == Cache::Unknown) {
+        T* cast = dynamic_cast<T*>(from);
+        offset = cast ? reinterpret_cast<char*>(const_cast<std::remove_cv_t<T>*>(cast)) - whole : Cache::NotAMatch;
+    }
+    if (offset == Cache::NotAMatch) return nullptr;
+    return reinterpret_cast<T*>(whole + offset);
+}
+
+// Reference form: throws std::bad_cast when from is not a T, as dynamic_cast of a reference does.
+template <typename T, typename From>
+    requires std::is_base_of_v<Object, std::remove_const_t<From>>
+T& FastCastRef(From& from) {
+    T* cast = FastCast<T>(&from);
+    if (!cast) throw std::bad_cast();
+    return *cast;
+}
 
 // Weak handle to an engine object. Absent once the object is marked destroyed;
 // two absent handles compare equal, a present handle equals only itself.
@@ -72,7 +132,7 @@ public:
 
     // Dynamic cast to a related type; absent when the object is not a U.
     template <typename U>
-    Ref<U> As() const { return Ref<U>(dynamic_cast<U*>(Get())); }
+    Ref<U> As() const { return Ref<U>(FastCast<U>(Get())); }
 
     void Reset() { _life.reset(); _ptr = nullptr; }
 

@@ -220,6 +220,7 @@ bool FromJson(Object& object, const Json& json, LoadContext& context, const std:
     }
     std::size_t before = context.errors.size();
     info->fields->Load(info->cast(&object), json, context, keyPrefix);
+    object.FieldsWritten();
     return context.errors.size() == before;
 }
 
@@ -239,6 +240,7 @@ void CopyFields(const Object& source, Object& target, CopyContext& context) {
     const TypeInfo* info = TypeRegistry::FindFor(source);
     if (!info || !info->cast(&target)) return;
     info->fields->Copy(info->cast(const_cast<Object*>(&source)), info->cast(&target), context);
+    target.FieldsWritten();
 }
 
 } // namespace Serialization

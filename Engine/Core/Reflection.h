@@ -357,8 +357,13 @@ public:
         static_assert(std::is_base_of_v<Object, T>, "only engine objects are registered by name");
         TypeInfo info{std::move(name), std::type_index(typeid(T)), nullptr, nullptr, &FieldsOf<T>(),
                       std::is_base_of_v<Component, T>};
-        if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>)
-            info.create = [] { return std::unique_ptr<Object>(new T()); };
+        if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
+            info.create = [] {
+                auto* made = new T();
+                if constexpr (std::is_base_of_v<Component, T>) made->_frameHooks = T::template FrameHooksOf<T>();
+                return std::unique_ptr<Object>(made);
+            };
+        }
         info.cast = [](Object* object) -> void* { return dynamic_cast<T*>(object); };
         Add(std::move(info));
         return true;

@@ -21,12 +21,19 @@ void Transform::DeclareFields(FieldList<Transform>& fields) {
 
 glm::quat Transform::LocalRotation() const { return Rotation::FromEuler(_localEulerAngles); }
 
-void Transform::SetLocalRotation(const glm::quat& rotation) { _localEulerAngles = Rotation::ToEuler(rotation); }
+void Transform::SetLocalRotation(const glm::quat& rotation) {
+    _localEulerAngles = Rotation::ToEuler(rotation);
+    MarkMoved();
+}
 
-glm::mat4 Transform::LocalToWorldMatrix() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), _localPosition) * glm::mat4_cast(LocalRotation()) *
+void Transform::UpdateWorldPlacement() const {
+    // The same products as computing the chain afresh, so the numbers do not change.
+    const glm::quat localRotation = LocalRotation();
+    glm::mat4 local = glm::translate(glm::mat4(1.0f), _localPosition) * glm::mat4_cast(localRotation) *
                       glm::scale(glm::mat4(1.0f), _localScale);
-    return _parent ? _parent->LocalToWorldMatrix() * local : local;
+    _localToWorld = _parent ? _parent->LocalToWorldMatrix() * local : local;
+    _worldRotation = _parent ? _parent->Rotation() * localRotation : localRotation;
+    _placementStale = false;
 }
 
 glm::mat4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
@@ -38,10 +45,12 @@ glm::vec3 Transform::Position() const {
 void Transform::SetPosition(const glm::vec3& position) {
     ++_positionWrites;
     _localPosition = _parent ? glm::vec3(_parent->WorldToLocalMatrix() * glm::vec4(position, 1.0f)) : position;
+    MarkMoved();
 }
 
 glm::quat Transform::Rotation() const {
-    return _parent ? _parent->Rotation() * LocalRotation() : LocalRotation();
+    if (_placementStale) UpdateWorldPlacement();
+    return _worldRotation;
 }
 
 void Transform::SetRotation(const glm::quat& rotation) {
@@ -93,10 +102,12 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
                                 parentScale.y != 0 ? worldScale.y / parentScale.y : worldScale.y,
                                 parentScale.z != 0 ? worldScale.z / parentScale.z : worldScale.z);
     }
+    MarkMoved();
     World::RefreshActive(self);
 }
 
 void Transform::DetachFromParent() {
+    MarkMoved();
     if (_parent) {
         std::erase(_parent->_children, this);
         _parent = nullptr;

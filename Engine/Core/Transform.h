@@ -20,13 +20,20 @@ public:
     void SetLocalPosition(const glm::vec3& position) {
         _localPosition = position;
         ++_positionWrites;
+        MarkMoved();
     }
     // How often code has moved this transform; loading and copying its fields do not count.
     unsigned PositionWrites() const { return _positionWrites; }
     const glm::vec3& LocalEulerAngles() const { return _localEulerAngles; }
-    void SetLocalEulerAngles(const glm::vec3& degrees) { _localEulerAngles = degrees; }
+    void SetLocalEulerAngles(const glm::vec3& degrees) {
+        _localEulerAngles = degrees;
+        MarkMoved();
+    }
     const glm::vec3& LocalScale() const { return _localScale; }
-    void SetLocalScale(const glm::vec3& scale) { _localScale = scale; }
+    void SetLocalScale(const glm::vec3& scale) {
+        _localScale = scale;
+        MarkMoved();
+    }
     glm::quat LocalRotation() const;
     void SetLocalRotation(const glm::quat& rotation);
 
@@ -39,7 +46,10 @@ public:
     // Product of the scales up the chain (exact while rotations keep axes aligned).
     glm::vec3 LossyScale() const;
 
-    glm::mat4 LocalToWorldMatrix() const;
+    const glm::mat4& LocalToWorldMatrix() const {
+        if (_placementStale) UpdateWorldPlacement();
+        return _localToWorld;
+    }
     glm::mat4 WorldToLocalMatrix() const;
     glm::vec3 TransformPoint(const glm::vec3& localPoint) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& worldPoint) const;
@@ -63,10 +73,20 @@ public:
     // Direct child by name, or a descendant by slash path ("power/text"); null when absent.
     Transform* Find(std::string_view path) const;
 
+    void FieldsWritten() override { MarkMoved(); }
+
 private:
     friend class GameObject;
     friend class World;
     void DetachFromParent();
+    // The world placement is kept and recomputed only after a change here or above. A stale
+    // transform has only stale descendants, so marking stops at one already stale.
+    void MarkMoved() {
+        if (_placementStale) return;
+        _placementStale = true;
+        for (Transform* child : _children) child->MarkMoved();
+    }
+    void UpdateWorldPlacement() const;
 
     glm::vec3 _localPosition{0.0f};
     glm::vec3 _localEulerAngles{0.0f};
@@ -74,6 +94,9 @@ private:
     unsigned _positionWrites = 0;
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
+    mutable bool _placementStale = true;
+    mutable glm::mat4 _localToWorld{1.0f};
+    mutable glm::quat _worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
 };
 
 } // namespace Engine

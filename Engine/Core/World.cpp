@@ -12,6 +12,10 @@ struct WorldState {
     std::vector<std::unique_ptr<GameObject>> objects;
     std::vector<std::unique_ptr<Component>> graveyard;
     std::vector<Component*> ordered;
+    // The components that override each per-frame hook, in creation order.
+    std::vector<Component*> fixedSteppers;
+    std::vector<Component*> updaters;
+    std::vector<Component*> lateUpdaters;
     std::vector<Ref<Component>> pendingStarts;
     std::vector<std::unique_ptr<Scene>> scenes;
     Scene* active = nullptr;
@@ -124,8 +128,7 @@ public:
 
 namespace {
 
-template <typename Hook> void Step(Hook&& hook) {
-    auto& ordered = State().ordered;
+template <typename Hook> void Step(std::vector<Component*>& ordered, Hook&& hook) {
     std::size_t count = ordered.size();  // components added during the pass wait for the next one
     for (std::size_t i = 0; i < count; ++i) {
         Component* component = ordered[i];
@@ -203,15 +206,19 @@ void World::RunPendingStarts() {
         if (Component* component = ref.Get()) Lifecycle::Start(*component);
 }
 
-void World::RunFixedUpdate() { Step([](Component& c) { Lifecycle::FixedUpdate(c); }); }
-void World::RunUpdate() { Step([](Component& c) { Lifecycle::Update(c); }); }
-void World::RunLateUpdate() { Step([](Component& c) { Lifecycle::LateUpdate(c); }); }
+void World::RunFixedUpdate() { Step(State().fixedSteppers, [](Component& c) { Lifecycle::FixedUpdate(c); }); }
+void World::RunUpdate() { Step(State().updaters, [](Component& c) { Lifecycle::Update(c); }); }
+void World::RunLateUpdate() { Step(State().lateUpdaters, [](Component& c) { Lifecycle::LateUpdate(c); }); }
 
 void World::FlushDestroyed() {
     WorldState& state = State();
     if (!state.dirty) return;
     state.dirty = false;
-    std::erase_if(state.ordered, [](Component* c) { return c->IsDestroyed(); });
+    auto destroyed = [](Component* c) { return c->IsDestroyed(); };
+    std::erase_if(state.ordered, destroyed);
+    std::erase_if(state.fixedSteppers, destroyed);
+    std::erase_if(state.updaters, destroyed);
+    std::erase_if(state.lateUpdaters, destroyed);
     std::erase_if(state.pendingStarts, [](const Ref<Component>& ref) { return !ref; });
     state.graveyard.clear();
     std::erase_if(state.objects, [](const std::unique_ptr<GameObject>& o) { return o->IsDestroyed(); });
@@ -237,7 +244,7 @@ void World::Destroy(GameObject& object) {
 
 void World::Destroy(Component& component) {
     if (component.IsDestroyed()) return;
-    if (dynamic_cast<Transform*>(&component)) {
+    if (FastCast<Transform>(&component)) {
         Log::Error("A Transform cannot be destroyed on its own; destroy the object '" + component.Name() + "'");
         return;
     }
@@ -288,7 +295,13 @@ GameObject& World::NewObject(std::string name, std::unique_ptr<Transform> transf
     return object;
 }
 
-void World::Register(Component& component) { State().ordered.push_back(&component); }
+void World::Register(Component& component) {
+    WorldState& state = State();
+    state.ordered.push_back(&component);
+    if (component._frameHooks & Component::FixedUpdateHook) state.fixedSteppers.push_back(&component);
+    if (component._frameHooks & Component::UpdateHook) state.updaters.push_back(&component);
+    if (component._frameHooks & Component::LateUpdateHook) state.lateUpdaters.push_back(&component);
+}
 
 void World::RefreshActive(GameObject& object) {
     if (object.IsDestroyed()) return;
@@ -322,8 +335,8 @@ void World::DetachRoot(GameObject& object) {
 
 void Destroy(Object* object) {
     if (!object || !object->IsAlive()) return;
-    if (auto* gameObject = dynamic_cast<GameObject*>(object)) World::Destroy(*gameObject);
-    else if (auto* component = dynamic_cast<Component*>(object)) World::Destroy(*component);
+    if (auto* gameObject = FastCast<GameObject>(object)) World::Destroy(*gameObject);
+    else if (auto* component = FastCast<Component>(object)) World::Destroy(*component);
     else Log::Warning("Destroy: " + TypeNameOf(*object) + " is not a scene object; ignored");
 }
 

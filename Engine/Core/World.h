@@ -39,13 +39,13 @@ public:
     // Enabled components on active objects of the running scenes, in creation order.
     template <typename T> static Ref<T> FindObjectOfType() {
         for (Component* component : ActiveComponents())
-            if (auto* match = dynamic_cast<T*>(component)) return Ref<T>(match);
+            if (auto* match = FastCast<T>(component)) return Ref<T>(match);
         return {};
     }
     template <typename T> static std::vector<Ref<T>> FindObjectsOfType() {
         std::vector<Ref<T>> found;
         for (Component* component : ActiveComponents())
-            if (auto* match = dynamic_cast<T*>(component)) found.emplace_back(match);
+            if (auto* match = FastCast<T>(component)) found.emplace_back(match);
         return found;
     }
     static std::vector<Component*> ActiveComponents();

@@ -72,7 +72,9 @@ void SdlRenderBackend::Clear(const glm::vec4& color) {
 SDL_Texture* SdlRenderBackend::Upload(const Texture& texture) {
     auto found = _uploaded.find(texture.Id());
     if (found != _uploaded.end()) return found->second.texture;
-    SDL_Texture* uploaded = SDL_CreateTextureFromSurface(_renderer, texture.Surface());
+    SDL_Surface* pixels = texture.Surface();
+    if (!pixels) return nullptr;  // the decoding failure is already reported
+    SDL_Texture* uploaded = SDL_CreateTextureFromSurface(_renderer, pixels);
     if (!uploaded) {
         Log::Error("Render: cannot upload " + texture.Name() + ": " + SDL_GetError());
         return nullptr;

@@ -12,7 +12,8 @@ class Texture : public std::enable_shared_from_this<Texture> {
 public:
     // Takes ownership of the surface (converted to RGBA32 when needed); null in, null out.
     static std::shared_ptr<Texture> FromSurface(SDL_Surface* surface, std::string name);
-    // Loads a PNG (or any format the image library reads); null and logged on failure.
+    // Loads a PNG (or any format the image library reads); null and logged on failure. A PNG is
+    // only opened for its size here and decoded when its pixels are first asked for.
     static std::shared_ptr<Texture> Load(const std::string& path);
     static std::shared_ptr<Texture> Solid(int width, int height, std::uint32_t rgba, std::string name);
 
@@ -22,7 +23,9 @@ public:
 
     int Width() const;
     int Height() const;
-    SDL_Surface* Surface() const { return _surface; }
+    // The pixels, decoded on first use; null (logged once) when the file cannot be decoded.
+    SDL_Surface* Surface() const;
+    bool IsDecoded() const { return _surface != nullptr; }
     std::uint64_t Id() const { return _id; }
     const std::string& Name() const { return _name; }
 
@@ -31,10 +34,15 @@ public:
 
 private:
     Texture(SDL_Surface* surface, std::string name);
+    Texture(std::string path, int width, int height);
 
-    SDL_Surface* _surface;
+    mutable SDL_Surface* _surface;
     std::string _name;
     std::uint64_t _id;
+    // The file still to decode, for a texture loaded lazily.
+    mutable std::string _pending;
+    int _width = 0;
+    int _height = 0;
     mutable std::shared_ptr<Texture> _grey;
 };
 

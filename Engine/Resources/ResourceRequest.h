@@ -13,7 +13,7 @@ public:
     const std::string& Path() const { return _path; }
     // The loaded object once done; absent when nothing of the wanted type is at the path.
     Object* AssetObject() const { return _asset.Get(); }
-    template <typename T> Ref<T> Asset() const { return Ref<T>(dynamic_cast<T*>(_asset.Get())); }
+    template <typename T> Ref<T> Asset() const { return Ref<T>(FastCast<T>(_asset.Get())); }
 
 private:
     friend class Resources;

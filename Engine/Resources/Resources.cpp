@@ -13,6 +13,7 @@
 #include <map>
 #include <sstream>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace fs = std::filesystem;
 
@@ -32,6 +33,8 @@ struct ResourceState {
     std::map<std::string, Resources::Loader> loaders;
     // Lower-cased resource path -> matching files; the shipped content does not change while running.
     std::unordered_map<std::string, std::vector<fs::path>> resolved;
+    // Template paths already reported missing: code that asks at every hit warns once.
+    std::unordered_set<std::string> missingTemplates;
 };
 
 ResourceState& State() {
@@ -215,7 +218,8 @@ GameObject* Resources::LoadTemplate(std::string_view path) {
     ResourceState& state = State();
     std::string file = Resolve(path, "json");
     if (file.empty()) {
-        Log::Warning("Resources: no template at \"" + std::string(path) + "\"");
+        if (state.missingTemplates.emplace(path).second)
+            Log::Warning("Resources: no template at \"" + std::string(path) + "\"");
         return nullptr;
     }
     if (auto cached = state.templates.find(file); cached != state.templates.end()) return cached->second.Get();
@@ -282,6 +286,7 @@ void Resources::UnloadAll() {
     state.templatePaths.clear();
     state.assets.clear();
     state.resolved.clear();
+    state.missingTemplates.clear();
 }
 
 } // namespace Engine

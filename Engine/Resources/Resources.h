@@ -27,8 +27,8 @@ public:
             GameObject* root = LoadTemplate(path);
             return root ? root->GetComponent<T>() : Ref<T>();
         } else {
-            auto accepts = [](const Object* o) { return dynamic_cast<const T*>(o) != nullptr; };
-            return Ref<T>(dynamic_cast<T*>(LoadUntyped(path, accepts)));
+            auto accepts = [](const Object* o) { return FastCast<const T>(o) != nullptr; };
+            return Ref<T>(FastCast<T>(LoadUntyped(path, accepts)));
         }
     }
     // Every object of type T directly in folder, in name order.

@@ -15,6 +15,15 @@ namespace Engine {
 
 ENGINE_REGISTER_TYPE(Animator)
 
+namespace {
+// The object's live components of one kind, in order, without collecting them first (every frame).
+template <typename T, typename F> void ForEachOnObject(const GameObject& object, F&& apply) {
+    for (const auto& component : object.Components())
+        if (!component->IsDestroyed())
+            if (T* match = FastCast<T>(component.get())) apply(*match);
+}
+} // namespace
+
 void AnimationKey::DeclareFields(FieldList<AnimationKey>& fields) {
     fields.Add("time", &AnimationKey::time).Add("value", &AnimationKey::value);
 }
@@ -103,7 +112,7 @@ void Animator::Apply() {
         glm::vec4 v = track.Sample(at);
         switch (track.property) {
         case AnimatedProperty::Position:
-            if (auto* rect = dynamic_cast<RectTransform*>(&transform)) rect->SetAnchoredPosition({v.x, v.y});
+            if (auto* rect = FastCast<RectTransform>(&transform)) rect->SetAnchoredPosition({v.x, v.y});
             else transform.SetLocalPosition({v.x, v.y, v.z});
             break;
         case AnimatedProperty::Scale:
@@ -113,12 +122,12 @@ void Animator::Apply() {
             transform.SetLocalEulerAngles({v.x, v.y, v.z});
             break;
         case AnimatedProperty::Alpha:
-            for (auto& graphic : object.GetComponents<Graphic>()) graphic->color.a = v.x;
-            for (auto& sprite : object.GetComponents<SpriteRenderer>()) sprite->color.a = v.x;
+            ForEachOnObject<Graphic>(object, [&](Graphic& graphic) { graphic.color.a = v.x; });
+            ForEachOnObject<SpriteRenderer>(object, [&](SpriteRenderer& sprite) { sprite.color.a = v.x; });
             break;
         case AnimatedProperty::Color:
-            for (auto& graphic : object.GetComponents<Graphic>()) graphic->color = {v.r, v.g, v.b, v.a};
-            for (auto& sprite : object.GetComponents<SpriteRenderer>()) sprite->color = {v.r, v.g, v.b, v.a};
+            ForEachOnObject<Graphic>(object, [&](Graphic& graphic) { graphic.color = {v.r, v.g, v.b, v.a}; });
+            ForEachOnObject<SpriteRenderer>(object, [&](SpriteRenderer& sprite) { sprite.color = {v.r, v.g, v.b, v.a}; });
             break;
         }
     }

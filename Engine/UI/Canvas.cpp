@@ -40,7 +40,7 @@ std::optional<Rect> Intersect(const std::optional<Rect>& a, const Rect& b) {
 void CollectFrom(const Canvas& canvas, const Transform& node, std::optional<Rect> clip, std::vector<CanvasItem>& out) {
     const GameObject& object = node.GetGameObject();
     if (!object.ActiveInHierarchy()) return;
-    auto* rect = dynamic_cast<const RectTransform*>(&node);
+    auto* rect = FastCast<const RectTransform>(&node);
     if (rect) {
         auto mask = object.GetComponent<RectMask2D>();
         if (mask && mask->IsActiveAndEnabled()) clip = Intersect(clip, ScreenBox(canvas, *rect));
@@ -48,7 +48,7 @@ void CollectFrom(const Canvas& canvas, const Transform& node, std::optional<Rect
     // A graphic needs a rectangle to draw into; one on a plain transform is left out.
     if (rect) {
         for (const auto& component : object.Components()) {
-            auto* graphic = dynamic_cast<Graphic*>(component.get());
+            auto* graphic = FastCast<Graphic>(component.get());
             if (graphic && graphic->IsActiveAndEnabled()) out.push_back({graphic, clip});
         }
     }
@@ -73,7 +73,7 @@ Event<>& Canvas::WillRenderCanvases() {
     return event;
 }
 
-RectTransform& Canvas::GetRectTransform() const { return dynamic_cast<RectTransform&>(GetTransform()); }
+RectTransform& Canvas::GetRectTransform() const { return FastCastRef<RectTransform>(GetTransform()); }
 
 bool Canvas::IsRootCanvas() const {
     for (Transform* node = GetTransform().Parent(); node; node = node->Parent())
@@ -109,7 +109,7 @@ glm::vec2 Canvas::WorldToScreen(const glm::vec3& world) const {
 }
 
 void Canvas::FitToScreen() {
-    auto* rect = dynamic_cast<RectTransform*>(&GetTransform());
+    auto* rect = FastCast<RectTransform>(&GetTransform());
     if (!rect || renderMode == RenderMode::WorldSpace) return;
     float scale = ScaleFactor();
     glm::vec2 screen(float(Screen::Width()), float(Screen::Height()));
@@ -148,7 +148,7 @@ void Canvas::UpdateCanvases() {
     WillRenderCanvases().Invoke();
     for (Canvas* canvas : RootCanvasesInOrder()) {
         canvas->FitToScreen();
-        if (auto* rect = dynamic_cast<RectTransform*>(&canvas->GetTransform())) LayoutRebuilder::RebuildTree(*rect);
+        if (auto* rect = FastCast<RectTransform>(&canvas->GetTransform())) LayoutRebuilder::RebuildTree(*rect);
     }
 }
 

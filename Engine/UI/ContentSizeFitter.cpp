@@ -15,7 +15,7 @@ void ContentSizeFitter::DeclareFields(FieldList<ContentSizeFitter>& fields) {
 void ContentSizeFitter::Fit(int axis) {
     FitMode mode = axis == 0 ? horizontalFit : verticalFit;
     if (mode == FitMode::Unconstrained) return;
-    auto& rect = dynamic_cast<RectTransform&>(GetTransform());
+    auto& rect = FastCastRef<RectTransform>(GetTransform());
     float size = mode == FitMode::MinSize ? LayoutUtility::MinSize(rect, axis) : LayoutUtility::PreferredSize(rect, axis);
     rect.SetSizeWithCurrentAnchors(axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical, size);
 }

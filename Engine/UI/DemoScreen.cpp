@@ -39,7 +39,7 @@ float RoundedCoverage(float x, float y, float size, float radius) {
     return std::clamp(radius - distance + 0.5f, 0.0f, 1.0f);
 }
 
-RectTransform& RectOf(const Ref<GameObject>& object) { return dynamic_cast<RectTransform&>(object->GetTransform()); }
+RectTransform& RectOf(const Ref<GameObject>& object) { return FastCastRef<RectTransform>(object->GetTransform()); }
 
 Ref<GameObject> Child(Transform& parent, const std::string& name, glm::vec2 position, glm::vec2 size) {
     auto object = GameObject::CreateWith<RectTransform>(name, &parent);

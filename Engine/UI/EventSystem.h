@@ -46,7 +46,7 @@ template <typename H> H* EventSystem::HandlerOn(GameObject* object) {
     if (!object || !object->IsAlive() || !object->ActiveInHierarchy()) return nullptr;
     for (const auto& component : object->Components()) {
         if (component->IsDestroyed() || !component->IsActiveAndEnabled()) continue;
-        if (auto* handler = dynamic_cast<H*>(component.get())) return handler;
+        if (auto* handler = FastCast<H>(component.get())) return handler;
     }
     return nullptr;
 }

@@ -15,7 +15,7 @@ void Graphic::DeclareFields(FieldList<Graphic>& fields) {
         .Add("flashColor", &Graphic::flashColor);
 }
 
-RectTransform& Graphic::GetRectTransform() const { return dynamic_cast<RectTransform&>(GetTransform()); }
+RectTransform& Graphic::GetRectTransform() const { return FastCastRef<RectTransform>(GetTransform()); }
 
 Canvas* Graphic::GetCanvas() const { return GetGameObject().GetComponentInParent<Canvas>().Get(); }
 
@@ -30,7 +30,7 @@ void Graphic::BuildMesh(Mesh& out) {
     out.Clear();
     OnPopulateMesh(out);
     for (const auto& component : GetGameObject().Components()) {
-        auto* modifier = dynamic_cast<MeshModifier*>(component.get());
+        auto* modifier = FastCast<MeshModifier>(component.get());
         if (modifier && modifier->IsActiveAndEnabled()) Guarded("mesh modifier", [&] { modifier->ModifyMesh(out); });
     }
 }

@@ -31,7 +31,7 @@ const LayoutElement* ElementOf(const RectTransform& rect) {
 template <typename F> float LargestFromSources(const RectTransform& rect, F&& read) {
     float best = 0.0f;
     for (const auto& component : rect.GetGameObject().Components()) {
-        auto* source = dynamic_cast<const LayoutSource*>(component.get());
+        auto* source = FastCast<const LayoutSource>(component.get());
         if (source && component->IsActiveAndEnabled()) best = std::max(best, read(*source));
     }
     return best;

@@ -23,13 +23,13 @@ void LayoutGroup::DeclareFields(FieldList<LayoutGroup>& fields) {
 std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
     std::vector<RectTransform*> children;
     for (Transform* child : GetTransform().Children()) {
-        auto* rect = dynamic_cast<RectTransform*>(child);
+        auto* rect = FastCast<RectTransform>(child);
         if (rect && child->GetGameObject().ActiveSelf() && !LayoutUtility::IgnoresLayout(*rect)) children.push_back(rect);
     }
     return children;
 }
 
-RectTransform& LayoutGroup::Self() const { return dynamic_cast<RectTransform&>(GetTransform()); }
+RectTransform& LayoutGroup::Self() const { return FastCastRef<RectTransform>(GetTransform()); }
 
 Rect LayoutGroup::InnerRect() const {
     Rect r = Self().GetRect();

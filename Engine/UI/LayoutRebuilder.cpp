@@ -20,7 +20,7 @@ void Rebuild(RectTransform& node) {
     if (auto group = object.GetComponent<LayoutGroup>(); group && group->IsActiveAndEnabled())
         Guarded("layout group", [&] { group->Arrange(); });
     for (Transform* child : node.Children()) {
-        auto* rect = dynamic_cast<RectTransform*>(child);
+        auto* rect = FastCast<RectTransform>(child);
         if (rect && child->GetGameObject().ActiveSelf()) Rebuild(*rect);
     }
 }

@@ -19,7 +19,7 @@ void RectTransform::DeclareFields(FieldList<RectTransform>& fields) {
         .Add("pivot", &RectTransform::_pivot);
 }
 
-RectTransform* RectTransform::ParentRect() const { return dynamic_cast<RectTransform*>(Parent()); }
+RectTransform* RectTransform::ParentRect() const { return FastCast<RectTransform>(Parent()); }
 
 Rect RectTransform::ParentRectLocal() const {
     RectTransform* parent = ParentRect();

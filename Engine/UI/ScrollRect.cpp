@@ -48,7 +48,7 @@ void ScrollRect::DeclareFields(FieldList<ScrollRect>& fields) {
 
 RectTransform& ScrollRect::View() const {
     if (RectTransform* view = viewport.Get()) return *view;
-    return dynamic_cast<RectTransform&>(GetTransform());
+    return FastCastRef<RectTransform>(GetTransform());
 }
 
 ScrollRect::Extents ScrollRect::Measure() const {

@@ -71,7 +71,7 @@ void Slider::UpdateVisuals() {
 void Slider::SetFromPointer(const PointerEventData& data) {
     // The area the handle (or else the fill) slides in.
     RectTransform* area = handleRect ? handleRect->ParentRect() : fillRect ? fillRect->ParentRect() : nullptr;
-    if (!area) area = &dynamic_cast<RectTransform&>(GetTransform());
+    if (!area) area = &FastCastRef<RectTransform>(GetTransform());
     auto local = area->ScreenPointToLocal(data.position, data.pressEventCamera);
     if (!local) return;
     Rect rect = area->GetRect();

@@ -48,8 +48,12 @@ QTEPanel* TopPrompt() {
 } // namespace
 
 glm::vec2 AutoPlayer::ScreenCentre(const Engine::GameObject& object) {
-    const auto* rect = dynamic_cast<const Engine::RectTransform*>(&object.GetTransform());
-    const glm::vec3 world = rect ? (rect->WorldCorners()[0] + rect->WorldCorners()[2]) * 0.5f : object.GetTransform().Position();
+    const auto* rect = Engine::FastCast<const Engine::RectTransform>(&object.GetTransform());
+    glm::vec3 world = object.GetTransform().Position();
+    if (rect) {
+        const auto corners = rect->WorldCorners();
+        world = (corners[0] + corners[2]) * 0.5f;
+    }
     Engine::Ref<Engine::Canvas> canvas = object.GetComponentInParent<Engine::Canvas>();
     if (canvas) return canvas->RootCanvas().WorldToScreen(world);
     Engine::Camera* camera = Engine::Camera::Main();
@@ -57,22 +61,39 @@ glm::vec2 AutoPlayer::ScreenCentre(const Engine::GameObject& object) {
 }
 
 std::vector<AutoPlayer::Cell> AutoPlayer::ReadHand() {
-    std::vector<Cell> cells;
-    Engine::Ref<Engine::GameObject> hand = Engine::GameObject::Find("card-list");
-    if (!hand) return cells;
-    for (const Engine::Ref<BattleCard>& card : hand->GetComponentsInChildren<BattleCard>()) {
-        if (card->Used() || !card->cardInfo || !card->skill || !card->draggable || !card->draggable->canDrag) continue;
-        cells.push_back(Cell{&card->GetGameObject(), card->cardInfo->id, ScreenCentre(card->GetGameObject())});
-    }
+    std::vector<Cell> cells = DraggableCells(Engine::GameObject::Find("card-list").Get());
+    for (Cell& cell : cells) cell.screen = ScreenCentre(*cell.object);
     std::sort(cells.begin(), cells.end(), [](const Cell& a, const Cell& b) { return a.screen.x < b.screen.x; });
     return cells;
 }
 
+std::vector<AutoPlayer::Cell> AutoPlayer::DraggableCells(Engine::GameObject* hand) {
+    std::vector<Cell> cells;
+    if (!hand) return cells;
+    for (const Engine::Ref<BattleCard>& card : hand->GetComponentsInChildren<BattleCard>()) {
+        if (card->Used() || !card->cardInfo || !card->skill || !card->draggable || !card->draggable->canDrag) continue;
+        cells.push_back(Cell{&card->GetGameObject(), card->cardInfo->id, glm::vec2(0.0f), false});
+    }
+    return cells;
+}
+
+Engine::GameObject* AutoPlayer::Cached(Engine::Ref<Engine::GameObject>& kept, const char* name) {
+    if (!kept || !kept->ActiveInHierarchy()) kept = Engine::GameObject::Find(name);
+    return kept.Get();
+}
+
 std::vector<AutoPlayer::Cell> AutoPlayer::ByWaitingTime(std::vector<Cell> cells) {
     std::erase_if(_arrivals, [](const Engine::Ref<Engine::GameObject>& cell) { return !cell; });
-    for (const Cell& cell : cells)
-        if (std::find(_arrivals.begin(), _arrivals.end(), cell.object) == _arrivals.end())
-            _arrivals.emplace_back(cell.object);
+    // Cells new to the hand join the queue left to right; only they need their place on the screen.
+    std::vector<Cell*> arrived;
+    for (Cell& cell : cells)
+        if (std::find(_arrivals.begin(), _arrivals.end(), cell.object) == _arrivals.end()) {
+            cell.screen = ScreenCentre(*cell.object);
+            cell.placed = true;
+            arrived.push_back(&cell);
+        }
+    std::sort(arrived.begin(), arrived.end(), [](const Cell* a, const Cell* b) { return a->screen.x < b->screen.x; });
+    for (const Cell* cell : arrived) _arrivals.emplace_back(cell->object);
     auto arrival = [this](const Cell& cell) {
         return std::find(_arrivals.begin(), _arrivals.end(), cell.object) - _arrivals.begin();
     };
@@ -111,12 +132,12 @@ bool AutoPlayer::TryPressPrompt() {
 
 bool AutoPlayer::TryDragCard() {
     Battle::ChaState* body = Battle::SceneVariants::MainActor();
-    Engine::Ref<Engine::GameObject> line = Engine::GameObject::Find("safe-line");
+    Engine::GameObject* line = Cached(_line, "safe-line");
     Engine::Camera* camera = Engine::Camera::Main();
     if (!body || !line || !camera) return false;
     Battle::ChaState* hands[2] = {Battle::SceneVariants::GetHand(body->Name(), "左手"),
                                   Battle::SceneVariants::GetHand(body->Name(), "右手")};
-    for (const Cell& cell : ByWaitingTime(ReadHand())) {
+    for (const Cell& cell : ByWaitingTime(DraggableCells(Cached(_hand, "card-list")))) {
         const int cost = CostOf(cell.skill);
         // A card the body could never pay for is passed over; otherwise power is saved for it.
         if (cost < 0 || cost > body->property().power) continue;
@@ -129,7 +150,7 @@ bool AutoPlayer::TryDragCard() {
         if (side < 0) return false;
         const float x = side == 0 ? LeftX : RightX;
         const glm::vec3 release(x, line->GetTransform().Position().y + ReleaseHeight, 0.0f);
-        _from = cell.screen;
+        _from = cell.placed ? cell.screen : ScreenCentre(*cell.object);
         _to = glm::vec2(camera->WorldToScreenPoint(release));
         _leftTurn = side != 0;
         Queue(int(Engine::PointerPhase::Down), _from);

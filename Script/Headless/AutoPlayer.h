@@ -27,6 +27,8 @@ public:
         Engine::GameObject* object = nullptr;
         std::string skill;
         glm::vec2 screen{0.0f};
+        // Whether screen has been read.
+        bool placed = true;
     };
 
     void Step();
@@ -44,6 +46,10 @@ private:
     bool TryPressPrompt();
     bool TryDragCard();
     std::vector<Cell> ByWaitingTime(std::vector<Cell> cells);
+    // The hand's cards that can be dragged now, in the hand's order, their places not yet read.
+    static std::vector<Cell> DraggableCells(Engine::GameObject* hand);
+    // The object kept from an earlier look, or found again by name once it is gone or hidden.
+    static Engine::GameObject* Cached(Engine::Ref<Engine::GameObject>& kept, const char* name);
     void Queue(int phase, glm::vec2 at);
     void Advance();
 
@@ -57,6 +63,8 @@ private:
     int _presses = 0;
     // Cells in the order they entered the hand.
     std::vector<Engine::Ref<Engine::GameObject>> _arrivals;
+    Engine::Ref<Engine::GameObject> _hand;
+    Engine::Ref<Engine::GameObject> _line;
 };
 
 } // namespace Manager

@@ -7,6 +7,21 @@ ENGINE_REGISTER_TYPE_AS(Battle::UnitBindManager, "UnitBindManager")
 namespace Battle {
 
 UnitBindPoint* UnitBindManager::GetBindPointByKey(const std::string& key) const {
+    auto known = _found.find(key);
+    if (known != _found.end()) {
+        // Still the answer a search would give: alive, active, under this unit and keyed the same.
+        UnitBindPoint* point = known->second.Get();
+        if (point && point->key == key && point->GetGameObject().ActiveInTree() &&
+            point->GetTransform().IsChildOf(GetTransform()))
+            return point;
+        _found.erase(known);
+    }
+    UnitBindPoint* point = FindBindPoint(key);
+    if (point) _found.emplace(key, Engine::Ref<UnitBindPoint>(point));
+    return point;
+}
+
+UnitBindPoint* UnitBindManager::FindBindPoint(const std::string& key) const {
     for (const auto& point : GetGameObject().GetComponentsInChildren<UnitBindPoint>())
         if (point->key == key) return point.Get();
     return nullptr;

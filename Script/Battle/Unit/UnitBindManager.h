@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <unordered_map>
 #include "Battle/Unit/UnitBindPoint.h"
 #include "Engine/Core/Component.h"
 
@@ -13,6 +14,12 @@ public:
                                       bool loop);
     void RemoveBindObject(const std::string& bindPointKey, const std::string& key);
     void RemoveAllBindObject(const std::string& key);
+
+private:
+    UnitBindPoint* FindBindPoint(const std::string& key) const;
+
+    // Points found before, by key: effects ask for the same few points at every hit and buff.
+    mutable std::unordered_map<std::string, Engine::Ref<UnitBindPoint>> _found;
 };
 
 } // namespace Battle

@@ -37,13 +37,24 @@ void BuffListUI::Update() {
 void BuffListUI::buffList(Rows rows) {
     if (&rows == &_buffList) return;
     _buffList = std::move(rows);
+    _everShown = false;
     UpdateListUI();
 }
 
 void BuffListUI::UpdateList() {
     _buffList.clear();
-    // Every format is a new list, so the cells are rebuilt each time, an empty list included.
-    buffList(FormatBuffList());
+    Rows rows = FormatBuffList();
+    std::vector<std::pair<const Config::BuffInfo*, int>> shown;
+    shown.reserve(rows.size());
+    for (const Config::BuffInfo* row : rows) shown.emplace_back(row, row->stack);
+    // Filling the same cells with the same rows again would change nothing.
+    if (_everShown && shown == _shown) {
+        _buffList = std::move(rows);
+        return;
+    }
+    buffList(std::move(rows));
+    _everShown = true;
+    _shown = std::move(shown);
 }
 
 BuffListUI::Rows BuffListUI::FormatBuffList() {

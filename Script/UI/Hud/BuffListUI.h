@@ -7,7 +7,8 @@
 #include "Engine/UI/RectTransform.h"
 #include "Script/Data/MiscConfigs.h"
 
-// A display widget listing a fighter's buffs, rebuilt from the fighter every frame.
+// A display widget listing a fighter's buffs, read from the fighter every frame; the cells are
+// rebuilt when the rows or their stacks change.
 class BuffListUI : public Engine::Component {
 public:
     using Rows = std::vector<Config::BuffInfo*>;
@@ -41,4 +42,7 @@ private:
 
     Rows _buffList;
     bool _reportedNoTemplate = false;
+    // What the cells show now (each row with its stack), so an unchanged list leaves them alone.
+    std::vector<std::pair<const Config::BuffInfo*, int>> _shown;
+    bool _everShown = false;
 };
