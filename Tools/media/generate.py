@@ -117,7 +117,14 @@ def sounds():
         write(relative + '.wav', synth.wav_bytes(samples))
 
 
-STEPS = {'sprites': [fighter_art, card_art, effect_art, buff_art], 'templates': [battle_templates], 'sounds': [sounds]}
+def menu_media():
+    import menu
+    menu.write_art(write_png, write)
+    menu.write_templates(write_template, write)
+
+
+STEPS = {'sprites': [fighter_art, card_art, effect_art, buff_art], 'templates': [battle_templates], 'sounds': [sounds],
+         'menu': [menu_media]}
 
 
 def main():
