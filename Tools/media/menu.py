@@ -1,5 +1,5 @@
 """The main menu: its scene, the level page with the boss picker, the enemy details popup, the
-battle page, and their art (level banners, currency icons, lock, arrows, frames)."""
+battle page, and their art (level banners, lock, arrows, frames); the currency icons are the widgets'."""
 import json
 import os
 
@@ -9,8 +9,6 @@ from templates import colour, comp
 
 MENU = 'Sprites/Menu/'
 MINI = 'Sprites/Mini/'
-MONEY = 'Icon/Money/'
-CURRENCIES = ('钱币', '魂石', '魂魄')
 
 GOLD = '#f1ac33'
 INK = '#1a120c'
@@ -28,29 +26,6 @@ def banner(env):
         row = full.px[(band_top + y) * full.width:(band_top + y + 1) * full.width]
         c.px[y * c.width:y * c.width + full.width] = [list(p) for p in row]
         c.px[y * c.width + full.width:(y + 1) * c.width] = [list(p) for p in reversed(row)]
-    return c
-
-
-def coin(kind):
-    """The three currencies: a gold coin, a blue soul stone and a pale soul flame, 96 x 96."""
-    c = Canvas(96, 96, scale=1)
-    if kind == '钱币':
-        c.circle(48, 48, 40, rgba('#a06a10'))
-        c.circle(48, 48, 35, lambda x, y: mix(rgba('#ffe08a'), rgba('#e09a20'), y / 96.0))
-        c.rect(40, 40, 56, 56, rgba('#a06a10'), radius=2)
-        c.ring(48, 48, 28, 3, rgba('#fff2c0', 0.8))
-    elif kind == '魂石':
-        pts = [(48, 8), (80, 36), (64, 88), (32, 88), (16, 36)]
-        c.polygon(pts, rgba('#1a3a8a'))
-        c.polygon([(48, 14), (74, 38), (60, 82), (36, 82), (22, 38)],
-                  lambda x, y: mix(rgba('#8ac8ff'), rgba('#3a6ad8'), y / 96.0))
-        c.polygon([(48, 14), (60, 38), (48, 50), (36, 38)], rgba('#e0f4ff', 0.7))
-    else:
-        c.glow(48, 56, 44, rgba('#b0f0ff', 0.6))
-        c.polygon([(48, 6), (72, 46), (70, 70), (48, 88), (26, 70), (24, 46)],
-                  lambda x, y: mix(rgba('#ffffff'), rgba('#5ad0e0'), y / 96.0))
-        c.circle(40, 60, 5, rgba('#1a3a4a'))
-        c.circle(56, 60, 5, rgba('#1a3a4a'))
     return c
 
 
@@ -111,8 +86,6 @@ SLICED = {  # sprite name -> (picture, border in pixels)
 def write_art(write_png, write):
     for env in art.ENVIRONMENTS:
         write_png(MINI + env, banner(env))
-    for kind in CURRENCIES:
-        write_png(MONEY + kind, coin(kind))
     for name, build in (('lock', lock), ('arrow', arrow), ('stamp', stamp), ('selected', selected_frame)):
         write_png(MENU + name, build())
     for name, (build, border) in SLICED.items():
