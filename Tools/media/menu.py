@@ -143,13 +143,14 @@ def label(name, value, size, box, pos=(0, 0), hex_colour=PAPER, align=4, wrap=Tr
     return node(name, rect(box, pos), [text(value, size, hex_colour, align, wrap)])
 
 
-def button(name, caption, box, pos, sprite='button', size=52):
-    return node(name, rect(box, pos), [image(sprite=MENU + sprite, sliced=True), comp('Button')],
+def button(name, caption, box, pos, sprite='button', size=52, extra=()):
+    return node(name, rect(box, pos), [image(sprite=MENU + sprite, sliced=True), comp('Button'), comp('ButtonScale')]
+                + list(extra),
                 [node('text', rect(stretch=True), [text(caption, size, '#ffffff')])])
 
 
 def arrow_button(name, pos, up):
-    return node(name, rect((112, 112), pos), [comp('Button')],
+    return node(name, rect((112, 112), pos), [comp('Button'), comp('ButtonScale')],
                 [node('icon', {**rect(stretch=True), **({} if up else {'localEulerAngles': {'x': 0, 'y': 0, 'z': 180}})},
                       [image(sprite=MENU + 'arrow')])])
 
@@ -298,7 +299,7 @@ def card_face():
 def monster_details_panel():
     box = node('box', rect((980, 1400)), [image(sprite=MENU + 'panel', sliced=True)], [
         label('title', '', 64, (640, 100), (0, 620), GOLD),
-        button('close', '关闭', (180, 96), (360, 620), 'button-dark', 44),
+        button('close', '关闭', (180, 96), (360, 620), 'button-dark', 44, [comp('PanelCloseButton')]),
         node('slots', rect((940, 300), (0, 420)), [
             comp('HorizontalLayoutGroup', spacing=30, childAlignment=4, childForceExpandWidth=False,
                  childForceExpandHeight=False)], [enemy_cell()]),
@@ -311,7 +312,7 @@ def monster_details_panel():
     return node('monster-details-panel', rect(stretch=True), [
         image('#000000', 0.72),
         comp('MonsterDetailsPanel', titleText='box/title', descText='box/desc', slotRoot='box/slots',
-             cardRoot='box/cards', closeButton='box/close')], [box])
+             cardRoot='box/cards')], [box])
 
 
 # ---------------------------------------------------------------- the scene

@@ -2,7 +2,9 @@
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
+#include "Engine/UI/Button.h"
 #include "Script/UI/CardView.h"
+#include "Script/UI/Common/CardInfoPanel.h"
 #include "Script/UI/ListUIHelper.h"
 #include "Script/UI/UILayer.h"
 
@@ -25,13 +27,6 @@ void MonsterDetailsPanel::Show(const MonsterList& monsters, int index) {
 }
 
 void MonsterDetailsPanel::OnStart(const Engine::AnyArray& args) {
-    if (closeButton) {
-        closeButton->onClick.Clear();
-        Engine::Ref<MonsterDetailsPanel> self(this);
-        closeButton->onClick.Add([self] {
-            if (self) self->Close();
-        });
-    }
     Setup(args.at(0).Get<MonsterList>(), args.at(1).Get<int>());
 }
 
@@ -99,8 +94,6 @@ void MonsterDetailsPanel::UpdateDesc(const Config::MonsterAsset& monster) {
     if (body) descText->text = monster.desc;
 }
 
-void MonsterDetailsPanel::OnClickCard(const Data::CardInfoPtr& cardInfo) {
-    (void)cardInfo;
-}
+void MonsterDetailsPanel::OnClickCard(const Data::CardInfoPtr& cardInfo) { CardInfoPanel::ShowInfo(this, cardInfo, false); }
 
 } // namespace Manager

@@ -2,7 +2,6 @@
 #include <string>
 
 #include "Engine/Core/Reflection.h"
-#include "Engine/UI/Button.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
 #include "Script/Data/CardInfo.h"
@@ -21,8 +20,6 @@ public:
     Engine::Ref<Engine::Text> descText;
     Engine::Ref<Engine::RectTransform> slotRoot;
     Engine::Ref<Engine::RectTransform> cardRoot;
-    // Templates carry no listeners, so the panel binds its close button itself.
-    Engine::Ref<Engine::Button> closeButton;
     Engine::Ref<Engine::Transform> lastSelected;
 
     // `index` is a position in the board order of the enemies, or -1 for the body.
@@ -44,7 +41,6 @@ public:
         UIBase::DeclareFields(f);
         f.Add("titleText", &MonsterDetailsPanel::titleText).Add("descText", &MonsterDetailsPanel::descText);
         f.Add("slotRoot", &MonsterDetailsPanel::slotRoot).Add("cardRoot", &MonsterDetailsPanel::cardRoot);
-        f.Add("closeButton", &MonsterDetailsPanel::closeButton);
     }
 };
 

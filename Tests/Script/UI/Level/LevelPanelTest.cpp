@@ -153,7 +153,7 @@ TEST_F(LevelPanelTest, TheExpandedBodyOpensTheDetailsWithTheBodySelected) {
     EXPECT_TRUE(Details()->descText->GetGameObject().ActiveSelf());
     EXPECT_EQ(Details()->descText->text, sorted[body]->desc);
     EXPECT_FALSE(Details()->cardRoot->GetGameObject().ActiveSelf());
-    Click(Details()->closeButton->GetGameObject());
+    Click(Details()->GetTransform().Find("box/close")->GetGameObject());
     Engine::World::FlushDestroyed();
     EXPECT_EQ(TipPanels(), 0) << "the close button closes the details";
 }

@@ -3,6 +3,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/UI/Image.h"
 #include "Script/UI/CardView.h"
+#include "Script/UI/Common/CardInfoPanel.h"
 #include "Script/UI/Level/MonsterDetailsPanel.h"
 #include "Tests/Script/UI/MenuScene.h"
 
@@ -66,6 +67,17 @@ TEST_F(MonsterDetailsPanelTest, ALimbShowsItsSkillCardsAndSomethingElseShowsNeit
     EXPECT_FALSE(panel.descText->GetGameObject().ActiveSelf());
     EXPECT_EQ(Manager::DataManager::GetCardInfo("苦无") ? Manager::DataManager::GetCardInfo("苦无")->level : 1, 1)
         << "an enemy's card is not the player's";
+
+    Click(panel.cardRoot->GetChild(1)->GetGameObject());
+    ASSERT_EQ(panel.Children().size(), 1u) << "the card popup opens as a child of the details";
+    auto* popup = dynamic_cast<CardInfoPanel*>(panel.Children().front().Get());
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->cardInfo->id, "苦无");
+    EXPECT_EQ(popup->cardInfo->level, 3);
+    EXPECT_FALSE(popup->cost->GetGameObject().ActiveSelf()) << "an enemy's card has no price";
+    popup->Close();
+    Frames(1);
+    ASSERT_TRUE(panel.GetGameObject().ActiveSelf());
 
     Click(panel.slotRoot->GetChild(2)->GetGameObject());
     EXPECT_EQ(Selected(panel), std::vector<Engine::Transform*>{panel.slotRoot->GetChild(2)});

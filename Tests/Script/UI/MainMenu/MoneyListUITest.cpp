@@ -1,4 +1,6 @@
 #include "Engine/UI/Image.h"
+#include "Script/UI/Common/CardInfoPanel.h"
+#include "Script/UI/Common/ConfirmPanel.h"
 #include "Script/UI/MainMenu/MoneyListUI.h"
 #include "Script/UI/MainMenu/MoneyUI.h"
 #include "Tests/Script/UI/MenuScene.h"
@@ -48,6 +50,23 @@ TEST_F(MoneyListUITest, ACellShownAgainShowsTheCurrentAmountAndFollowsItAgain) {
     Amount(1).value(55);
     EXPECT_EQ(TextOf(Cell(1), "text"), "55");
     EXPECT_EQ(Amount(1).OnValueChanged.Count(), 1u);
+}
+
+TEST_F(MoneyListUITest, ALevelUpPaidInTheCardPopupChangesTheBarAtOnce) {
+    OpenBar();
+    Data::CardInfoPtr card = Manager::DataManager::GetCardInfo("劈砍");
+    ASSERT_TRUE(card);
+    CardInfoPanel* popup = CardInfoPanel::Show(card, true);
+    const int price = popup->GetCost();
+    ASSERT_GT(price, 0);
+    ASSERT_EQ(popup->res.Get(), &Amount(0)) << "the popup pays in the bar's first currency";
+    const int before = Amount(0).value();
+    ASSERT_GE(before, price);
+    Click(popup->btnLevelup->GetGameObject());
+    ConfirmPanel* confirm = dynamic_cast<ConfirmPanel*>(Manager::UILayer::GetConfirmLayer().Children().back().Get());
+    ASSERT_TRUE(confirm);
+    Click(confirm->btnOk->GetGameObject());
+    EXPECT_EQ(TextOf(Cell(0), "text"), std::to_string(before - price));
 }
 
 } // namespace
