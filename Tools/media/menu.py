@@ -188,38 +188,39 @@ def boss_entry(index, level, cfg, group):
     ])
 
 
-def boss_picker(name, box, pos, with_end):
+PICKER = (1040, 320)
+
+
+def boss_picker(name, transform, end=None):
+    """The picker at `name` under its template's root; `end` is the path of a button that ends a battle."""
     levels = _config('Config/关卡列表')
     entries = []
     for index, level in enumerate(levels['bossLevel'][:3]):
         cfg = levels['list'][level]
         group = os.path.basename(cfg['enemys'][0]).split('-')[0]
         entries.append(boss_entry(index, level, cfg, group))
-    # Template references run from the template's root, where the picker sits at `name`.
+    # Template references run from the template's root.
     fields = {'levelListConfig': 'Config/关卡列表', 'btnUp': name + '/up', 'btnDown': name + '/down',
               'list': name + '/window/strip', 'btnEnter': name + '/enter'}
-    if with_end:
-        fields['btnEnd'] = name + '/end'
-
+    if end:
+        fields['btnEnd'] = end
     children = [
-        label('caption', '首领挑战', 44, (400, 60), (-290, box[1] / 2 - 40), GOLD, 3),
+        label('caption', '首领挑战', 44, (400, 60), (-290, 120), GOLD, 3),
         node('window', rect((620, 240), (-190, -30)), [image('#120c08', 0.9), comp('RectMask2D')],
              [node('strip', rect((620, 240)), [], entries)]),
         arrow_button('up', (190, 35), True),
         arrow_button('down', (190, -95), False),
         button('enter', '挑战', (220, 120), (390, -30)),
     ]
-    if with_end:
-        children.append(button('end', '结束战斗', (300, 110), (0, -box[1] / 2 + 80), 'button-dark', 44))
-    return node(name, rect(box, pos), [image(sprite=MENU + 'panel', sliced=True), comp('BattlePanel', **fields)],
-                children)
+    return node(name, transform, [image(sprite=MENU + 'panel', sliced=True), comp('BattlePanel', **fields)], children)
 
 
 def battle_panel():
     """The battle page: the boss picker on its own, with the button that ends a running battle."""
     return node('battle-panel', rect(stretch=True), [image('#140e0a')], [
-        label('heading', '首领战', 64, (800, 100), (0, 500), GOLD),
-        boss_picker('picker', (1040, 520), (0, 60), True),
+        label('heading', '首领战', 64, (800, 100), (0, 300), GOLD),
+        boss_picker('picker', rect(PICKER, (0, 60)), end='end'),
+        button('end', '结束战斗', (320, 110), (0, -200), 'button-dark', 44),
     ])
 
 
@@ -275,8 +276,7 @@ def level_panel():
         image('#140e0a'),
         comp('LevelPanel', listRoot='scroll/Viewport/Content', levelListConfig='Config/关卡列表',
              levelListData='Data/通关记录')], [
-        boss_picker('boss', (1040, 320), (0, 0), False) | {'transform': rect((1040, 320), (0, -180),
-                                                                          anchor=((0.5, 1), (0.5, 1)))},
+        boss_picker('boss', rect(PICKER, (0, -180), anchor=((0.5, 1), (0.5, 1)))),
         scroll,
     ])
 
@@ -297,15 +297,15 @@ def card_face():
 
 
 def monster_details_panel():
-    box = node('box', rect((980, 1400)), [image(sprite=MENU + 'panel', sliced=True)], [
-        label('title', '', 64, (640, 100), (0, 620), GOLD),
-        button('close', '关闭', (180, 96), (360, 620), 'button-dark', 44, [comp('PanelCloseButton')]),
-        node('slots', rect((940, 300), (0, 420)), [
+    box = node('box', rect((980, 1180)), [image(sprite=MENU + 'panel', sliced=True)], [
+        label('title', '', 64, (640, 100), (0, 510), GOLD),
+        button('close', '关闭', (180, 96), (360, 510), 'button-dark', 44, [comp('PanelCloseButton')]),
+        node('slots', rect((940, 300), (0, 310)), [
             comp('HorizontalLayoutGroup', spacing=30, childAlignment=4, childForceExpandWidth=False,
                  childForceExpandHeight=False)], [enemy_cell()]),
-        label('caption', '点击敌人查看其技能', 36, (900, 60), (0, 230), '#b0a090'),
-        label('desc', '', 44, (880, 760), (0, -190), PAPER, 0),
-        node('cards', rect((880, 800), (0, -220)), [
+        label('caption', '点击敌人查看技能与说明', 36, (900, 60), (0, 125), '#b0a090'),
+        label('desc', '', 44, (880, 540), (0, -230), PAPER, 0),
+        node('cards', rect((880, 580), (0, -240)), [
             comp('GridLayoutGroup', cellSize={'x': 200, 'y': 280}, spacing={'x': 26, 'y': 24}, constraint=1,
                  constraintCount=4, childAlignment=1)], [card_face()]),
     ])
