@@ -39,8 +39,18 @@ Polygon ClipToBox(Polygon polygon, glm::vec2 min, glm::vec2 max) {
     return polygon;
 }
 
+float TwiceArea(const Polygon& polygon) {
+    float area = 0.0f;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const glm::vec2 a = polygon[i].position, b = polygon[(i + 1) % polygon.size()].position;
+        area += a.x * b.y - b.x * a.y;
+    }
+    return area < 0.0f ? -area : area;
+}
+
+// A band that only touches the triangle (at a corner or along an edge) adds nothing.
 void AddFan(const Polygon& polygon, Mesh& out) {
-    if (polygon.size() < 3) return;
+    if (polygon.size() < 3 || TwiceArea(polygon) < 1e-6f) return;
     const int start = static_cast<int>(out.vertices.size());
     out.vertices.insert(out.vertices.end(), polygon.begin(), polygon.end());
     for (int i = 1; i + 1 < static_cast<int>(polygon.size()); ++i) out.AddTriangle(start, start + i, start + i + 1);
