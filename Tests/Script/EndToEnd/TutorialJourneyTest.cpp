@@ -11,6 +11,7 @@
 #include "Engine/Platform/Presentation.h"
 #include "Engine/Resources/Resources.h"
 #include "Engine/Resources/SceneManager.h"
+#include "Engine/UI/RectTransform.h"
 #include "Engine/Tween/TweenManager.h"
 #include "Headless/AutoPlayer.h"
 #include "Headless/GameReset.h"
@@ -99,6 +100,14 @@ TEST_F(TutorialJourneyTest, AFirstTimePlayerIsGuidedThroughTheFirstBattleAndCome
         }
         EXPECT_EQ(Battle::SceneVariants::IsPause(), step->info->pauseGame) << "step " << finished.size() + 1;
         const bool targeted = step->mask->GetGameObject().ActiveInHierarchy();
+        // The whole text is on the phone's screen, wherever the step puts it.
+        const auto& bubble = dynamic_cast<const Engine::RectTransform&>(*step->contentText->GetTransform().Parent());
+        for (const glm::vec3& corner : bubble.WorldCorners()) {
+            EXPECT_GE(corner.x, 0.0f) << step->info->text;
+            EXPECT_LE(corner.x, 540.0f) << step->info->text;
+            EXPECT_GE(corner.y, 0.0f) << step->info->text;
+            EXPECT_LE(corner.y, 960.0f) << step->info->text;
+        }
         finished.push_back(step->info->type);
         Tap(targeted ? step->mask->GetGameObject() : step->contentText->GetGameObject());
         ASSERT_NE(Shown(), step) << "a tap finishes the step";
