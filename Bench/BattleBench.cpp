@@ -49,7 +49,8 @@ struct Battlefield {
         };
         DesignRows::Install(source);
         Engine::World::Reset();
-        Engine::Resources::SetRoot(std::string(CARDGAME_FIXTURES) + "/Battle/Resources");
+        // The fighter carrier and the floating-number templates each hit spawns.
+        Engine::Resources::SetRoot(std::string(CARDGAME_BENCH_FIXTURES) + "/Battle/Resources");
         Engine::Application::SetHeadless(true, Engine::Time::kFixedDeltaTime);
         Engine::Application::SetTweenHook([](float delta) { Engine::TweenManager::Update(delta); });
         Engine::GameObject::Create("Canvas")->AddComponent<PopTextManager>();

@@ -7,6 +7,15 @@
 #include "Engine/UI/Text.h"
 
 #include <benchmark/benchmark.h>
+#include <SDL.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "Engine/Core/Log.h"
+#include "Engine/Render/Texture.h"
+#include "Headless/BattleRun.h"
+#include "Headless/GameReset.h"
 
 using namespace Engine;
 
@@ -73,3 +82,61 @@ void FrameWithOnlyTheBackground(benchmark::State& state) {
 
 BENCHMARK(FrameWith300SpritesAnd50Labels)->Unit(benchmark::kMillisecond);
 BENCHMARK(FrameWithOnlyTheBackground)->Unit(benchmark::kMillisecond);
+
+namespace {
+
+// The shipped battle scene of level 1 mid-fight (12 s in, seed 1), drawn again each iteration by
+// the software renderer at the screen size the benchmark asks for.
+void BattleFrame(benchmark::State& state) {
+    const int width = int(state.range(0)), height = int(state.range(1));
+    Log::SetMinimumLevel(LogLevel::Error);
+    const auto folder = std::filesystem::temp_directory_path() / ("cardgame-render-bench-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    Screen::SetSize(width, height);
+    Manager::BattleRunSettings settings;
+    settings.level = 1;
+    settings.seed = 1;
+    settings.dataDir = folder.string();
+    settings.resources = CARDGAME_RESOURCES;
+    settings.maxSeconds = 12.02;
+    constexpr long long DrawnFrame = 600;
+    settings.beforeFrame = [&](long long frame) {
+        if (frame != DrawnFrame) return;
+        auto backend = SdlRenderBackend::Software(width, height);
+        SceneRenderer::PrepareFrame();
+        SceneRenderer::Render(*backend);  // uploads and first-use work stay out of the figure
+        for (auto _ : state) {
+            SceneRenderer::PrepareFrame();
+            SceneRenderer::Render(*backend);
+        }
+    };
+    Manager::HeadlessBattle::Run(settings);
+    std::filesystem::remove_all(folder);
+}
+
+// One full-screen, half-transparent texture copied over the frame with alpha blending: the yardstick
+// a battle frame is held to.
+void FullScreenBlendedCopy(benchmark::State& state) {
+    const int width = int(state.range(0)), height = int(state.range(1));
+    auto backend = SdlRenderBackend::Software(width, height);
+    auto texture = Texture::Solid(width, height, 0x336699A0u, "blended");
+    Mesh mesh;
+    mesh.AddQuad({{0.0f, float(height)}, glm::vec4(1.0f), {0.0f, 1.0f}}, {{0.0f, 0.0f}, glm::vec4(1.0f), {0.0f, 0.0f}},
+                 {{float(width), 0.0f}, glm::vec4(1.0f), {1.0f, 0.0f}},
+                 {{float(width), float(height)}, glm::vec4(1.0f), {1.0f, 1.0f}});
+    backend->Draw(texture.get(), mesh);
+    for (auto _ : state) {
+        backend->Draw(texture.get(), mesh);
+        backend->Present();
+    }
+}
+
+} // namespace
+
+BENCHMARK(BattleFrame)->Name("BattleFrame/540x960")->Args({540, 960})->Unit(benchmark::kMillisecond);
+BENCHMARK(BattleFrame)->Name("BattleFrame/1080x1920")->Args({1080, 1920})->Unit(benchmark::kMillisecond);
+BENCHMARK(FullScreenBlendedCopy)->Name("FullScreenBlendedCopy/540x960")->Args({540, 960})->Unit(benchmark::kMillisecond);
+BENCHMARK(FullScreenBlendedCopy)
+    ->Name("FullScreenBlendedCopy/1080x1920")
+    ->Args({1080, 1920})
+    ->Unit(benchmark::kMillisecond);

@@ -6,14 +6,43 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 
 namespace Engine {
 
 namespace {
 int MixVolume(float volume) { return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
+
+bool Exists(const std::string& path) {
+    std::error_code error;
+    return !path.empty() && std::filesystem::exists(path, error);
+}
+
+// Whether anything could play sound: a sound server's socket or a sound card. Without one, SDL
+// tries every driver in turn before giving up, which costs a tenth of a second at start-up.
+bool AnySoundOutput() {
+#ifdef __linux__
+    if (std::getenv("SDL_AUDIODRIVER") || std::getenv("PULSE_SERVER")) return true;
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    const std::string user = runtime ? runtime : "";
+    for (const std::string& socket : {user.empty() ? std::string() : user + "/pulse/native",
+                                      user.empty() ? std::string() : user + "/pipewire-0", std::string("/run/pulse/native"),
+                                      std::string("/var/run/pulse/native")})
+        if (Exists(socket)) return true;
+    return Exists("/dev/snd");
+#else
+    return true;
+#endif
+}
 } // namespace
 
 std::unique_ptr<SdlAudioBackend> SdlAudioBackend::Open(int channels) {
+    if (!AnySoundOutput()) {
+        Log::Warning("Audio: no sound server or sound card; playing silently");
+        return nullptr;
+    }
     if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Warning(std::string("Audio: no sound system: ") + SDL_GetError());
         return nullptr;

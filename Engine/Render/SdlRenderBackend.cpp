@@ -148,6 +148,14 @@ bool SdlRenderBackend::DrawAsRectangles(const Texture* texture, SDL_Texture* sdl
             SDL_RenderFillRectF(_renderer, &target);
             continue;
         }
+        if (blend == BlendMode::Alpha && a == 255 && texture->IsOpaqueWhite()) {
+            // An opaque tint over white texels gives the tint itself: the same pixels as a fill,
+            // without the scaled, modulated copy.
+            SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(_renderer, r, g, b, a);
+            SDL_RenderFillRectF(_renderer, &target);
+            continue;
+        }
         float w = float(texture->Width()), h = float(texture->Height());
         float u0 = std::min(bl.uv.x, tr.uv.x), u1 = std::max(bl.uv.x, tr.uv.x);
         float v0 = std::min(bl.uv.y, tr.uv.y), v1 = std::max(bl.uv.y, tr.uv.y);

@@ -104,6 +104,22 @@ std::shared_ptr<Texture> Texture::Solid(int width, int height, std::uint32_t rgb
 int Texture::Width() const { return _width; }
 int Texture::Height() const { return _height; }
 
+bool Texture::IsOpaqueWhite() const {
+    if (_opaqueWhite >= 0) return _opaqueWhite == 1;
+    SDL_Surface* pixels = Surface();
+    bool white = pixels != nullptr;
+    if (pixels) {
+        SDL_LockSurface(pixels);
+        for (int y = 0; y < pixels->h && white; ++y) {
+            const auto* row = static_cast<const std::uint8_t*>(pixels->pixels) + y * pixels->pitch;
+            for (int x = 0; x < pixels->w * 4 && white; ++x) white = row[x] == 255;
+        }
+        SDL_UnlockSurface(pixels);
+    }
+    _opaqueWhite = white ? 1 : 0;
+    return white;
+}
+
 std::shared_ptr<Texture> Texture::Grey() const {
     if (_grey) return _grey;
     if (!Surface()) return nullptr;

@@ -29,6 +29,9 @@ public:
     std::uint64_t Id() const { return _id; }
     const std::string& Name() const { return _name; }
 
+    // Every pixel opaque white (a shape meant to be tinted), read once: such a quad is a plain fill.
+    bool IsOpaqueWhite() const;
+
     // Desaturated copy, made once and kept with the texture.
     std::shared_ptr<Texture> Grey() const;
 
@@ -44,6 +47,7 @@ private:
     int _width = 0;
     int _height = 0;
     mutable std::shared_ptr<Texture> _grey;
+    mutable int _opaqueWhite = -1;  // unknown until asked
 };
 
 } // namespace Engine
