@@ -57,8 +57,9 @@ void Draggable::DragTo(glm::vec3 pos) {
 
 void Draggable::ScaleTo(float scale, float duration) {
     Engine::Transform* transform = &GetTransform();
-    Engine::TweenManager::To<glm::vec3>(
+    _scaleTween.Kill();
+    _scaleTween = Engine::TweenManager::To<glm::vec3>(
         transform, [transform] { return transform->LocalScale(); },
-        [transform](glm::vec3 value) { transform->SetLocalScale(value); }, glm::vec3(scale), duration)
-        .SetEase(Engine::Ease::OutQuad);
+        [transform](glm::vec3 value) { transform->SetLocalScale(value); }, glm::vec3(scale), duration);
+    _scaleTween.SetEase(Engine::Ease::OutQuad);
 }
