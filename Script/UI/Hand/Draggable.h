@@ -3,7 +3,6 @@
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Reflection.h"
-#include "Engine/Tween/Tween.h"
 #include "Engine/UI/EventHandlers.h"
 
 // Press feedback of an interface object and, when it may be dragged, its following of the pointer.
@@ -45,6 +44,4 @@ private:
 
     glm::vec2 _pointer{0.0f};
     glm::vec3 _beginPosition{0.0f};
-    // The press or release tween under way; a new one ends it, so the last press decides the scale.
-    Engine::Tween _scaleTween;
 };
