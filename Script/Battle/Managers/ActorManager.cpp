@@ -1,3 +1,4 @@
+#include "Battle/Core/BattleTrace.h"
 #include "Battle/Managers/ActorManager.h"
 #include <algorithm>
 #include "Battle/AI/SimpleAI.h"
@@ -94,6 +95,7 @@ Engine::Routine ActorManager::CreateActorRoutine(MonsterRef slot) {
     AddBuffs(cs, &cfg->buffs);
     AddHud(cs, &cfg->Huds);
     if (cfg->InitPower > 0) cs->ModResource(ChaResource(0, cfg->InitPower, 0));
+    BattleTrace::Spawn(*cs);
 }
 
 Engine::Routine ActorManager::CreateMonsterRoutine(MonsterRef slot) {
@@ -109,6 +111,7 @@ Engine::Routine ActorManager::CreateMonsterRoutine(MonsterRef slot) {
     AddBuffs(cs, &cfg->onceBuffs);
     AddHud(cs, &cfg->Huds);
     if (cfg->InitPower > 0) cs->ModResource(ChaResource(0, cfg->InitPower, 0));
+    BattleTrace::Spawn(*cs);
     Engine::Ref<ChaState> fighter(cs);
     auto delay = Engine::WaitRealSeconds(AiStartDelay);
     co_await delay;

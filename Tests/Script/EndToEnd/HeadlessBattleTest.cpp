@@ -2,11 +2,15 @@
 #include <unistd.h>
 #include <filesystem>
 #include <fstream>
+#include <algorithm>
+#include <cmath>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 #include <nlohmann/json.hpp>
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Time.h"
 #include "Engine/Platform/Files.h"
 #include "Engine/Platform/Paths.h"
 #include "Engine/Resources/Resources.h"
@@ -98,6 +102,73 @@ TEST_P(EveryLevel, EndsInAWinOrALossOnEverySeedWithoutAnError) {
         EXPECT_GT(run.casts, 0) << "the player never got a card out";
         EXPECT_EQ(log.Errors(), 0) << ErrorsOf(log);
     }
+}
+
+// Follows the fighters' health through the event log alone, as a reader of the log would, and
+// notes every record that does not add up.
+class HealthReplay {
+public:
+    std::map<std::string, int> hp;
+    std::vector<std::string> faults;
+    bool ended = false;
+
+    void Read(const std::vector<std::string>& lines) {
+        for (; _read < lines.size(); ++_read) Apply(nlohmann::json::parse(lines[_read]), lines[_read]);
+    }
+
+private:
+    void Apply(const nlohmann::json& e, const std::string& line) {
+        const std::string kind = e.at("event");
+        if (kind == "spawn" || kind == "revive") {
+            hp[e.at("who")] = e.at("hp");
+        } else if (kind == "damage" || kind == "heal") {
+            const int base = e.at("base"), value = e.at("value");
+            const int expectedValue = kind == "heal" ? base : int(std::ceil(float(base) * (e.at("critical") ? 2.0f : 1.0f)));
+            if (value != expectedValue) faults.push_back("value not from its parts: " + line);
+            Change(e, line, e.at("applied") ? -value : 0);
+        } else if (kind == "resource") {
+            Change(e, line, e.at("hpChange"));
+        } else if (kind == "death") {
+            if (hp[e.at("who")] != 0) faults.push_back("death before a record took the health to 0: " + line);
+            _deaths.insert(e.at("who").get<std::string>());
+        } else if (kind == "end") {
+            // The end follows the death of a main body (the queue still drains after it).
+            if (_deaths.empty()) faults.push_back("an end before any death: " + line);
+            ended = true;
+        }
+    }
+    void Change(const nlohmann::json& e, const std::string& line, int change) {
+        const std::string who = e.contains("to") ? e.at("to") : e.at("who");
+        if (!hp.count(who)) faults.push_back("a record before the spawn: " + line);
+        const int expected = std::clamp(hp[who] + change, 0, std::max(0, e.at("maxHp").get<int>()));
+        if (expected != e.at("hp").get<int>()) faults.push_back("health after does not add up: " + line);
+        hp[who] = e.at("hp");
+    }
+
+    std::size_t _read = 0;
+    std::set<std::string> _deaths;
+};
+
+TEST_P(EveryLevel, EveryHealthChangeHasItsRecordBeforeTheDeathItCauses) {
+    auto settings = Settings(GetParam(), 1, NewDataFolder());
+    settings.keepTrace = true;
+    HealthReplay replay;
+    int checkedFrames = 0;
+    settings.beforeFrame = [&](long long) {
+        replay.Read(Battle::BattleTrace::Lines());
+        for (const Battle::ObjectRef& object : Battle::SceneVariants::GetActorObjs()) {
+            Battle::ChaState* fighter = object ? Battle::SceneVariants::GetActor(object->Name()) : nullptr;
+            if (!fighter || !replay.hp.count(fighter->Name())) continue;
+            EXPECT_EQ(replay.hp[fighter->Name()], fighter->resource->hp) << fighter->Name() << " at " << Engine::Time::time();
+            ++checkedFrames;
+        }
+    };
+    const Manager::BattleRunResult run = Manager::HeadlessBattle::Run(settings);
+    replay.Read(Battle::BattleTrace::Lines());
+    ASSERT_TRUE(run.result == "win" || run.result == "loss") << run.ToJsonLine();
+    EXPECT_GT(checkedFrames, 100);
+    EXPECT_TRUE(replay.ended);
+    for (const std::string& fault : replay.faults) ADD_FAILURE() << fault;
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, EveryLevel, ::testing::ValuesIn(ShippedLevelNumbers()));
