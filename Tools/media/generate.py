@@ -12,6 +12,7 @@ sys.path.insert(0, HERE)
 sys.dont_write_bytecode = True
 
 import art        # noqa: E402
+import equip      # noqa: E402
 import templates  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(HERE, '..', '..', 'Resources'))
@@ -111,13 +112,18 @@ def battle_templates():
     write_template('Prefabs/UI/Toast', templates.toast())
 
 
+def equip_art():
+    for relative, canvas in equip.equipment(ROOT):
+        write_png(relative, canvas)
+
+
 def sounds():
     import sounds as synth
     for relative, samples in synth.all_clips():
         write(relative + '.wav', synth.wav_bytes(samples))
 
 
-STEPS = {'sprites': [fighter_art, card_art, effect_art, buff_art], 'templates': [battle_templates], 'sounds': [sounds]}
+STEPS = {'sprites': [fighter_art, card_art, effect_art, buff_art], 'templates': [battle_templates], 'sounds': [sounds], 'equipment': [equip_art]}
 
 
 def main():
