@@ -26,8 +26,17 @@ EventState& State() {
     return state;
 }
 
+// Every handler on the object hears the event, as long as it is still live and enabled when its
+// turn comes (an earlier handler may close the panel it sits on).
 template <typename H, typename F> void Send(GameObject* object, const char* what, F&& call) {
-    if (H* handler = EventSystem::HandlerOn<H>(object)) Guarded(what, [&] { call(*handler); });
+    Ref<GameObject> target(object);
+    for (H* handler : EventSystem::HandlersOn<H>(object)) {
+        auto* component = dynamic_cast<Component*>(handler);
+        if (!target || !target->ActiveInHierarchy() || !component || component->IsDestroyed() ||
+            !component->IsActiveAndEnabled())
+            continue;
+        Guarded(what, [&] { call(*handler); });
+    }
 }
 
 void Press(PointerEventData& data) {
