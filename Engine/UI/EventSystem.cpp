@@ -26,17 +26,11 @@ EventState& State() {
     return state;
 }
 
-// Every handler on the object hears the event, as long as it is still live and enabled when its
-// turn comes (an earlier handler may close the panel it sits on).
+// Every handler on the object when the event arrives hears it, even when an earlier one closed the
+// panel it sits on: a button's listener may destroy the popup, and its click sound must still play.
+// Destroyed objects keep their memory until the end of the frame.
 template <typename H, typename F> void Send(GameObject* object, const char* what, F&& call) {
-    Ref<GameObject> target(object);
-    for (H* handler : EventSystem::HandlersOn<H>(object)) {
-        auto* component = dynamic_cast<Component*>(handler);
-        if (!target || !target->ActiveInHierarchy() || !component || component->IsDestroyed() ||
-            !component->IsActiveAndEnabled())
-            continue;
-        Guarded(what, [&] { call(*handler); });
-    }
+    for (H* handler : EventSystem::HandlersOn<H>(object)) Guarded(what, [&] { call(*handler); });
 }
 
 void Press(PointerEventData& data) {

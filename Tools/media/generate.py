@@ -14,6 +14,7 @@ sys.dont_write_bytecode = True
 import art        # noqa: E402
 import equip      # noqa: E402
 import templates  # noqa: E402
+import widgets    # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(HERE, '..', '..', 'Resources'))
 
@@ -123,7 +124,12 @@ def sounds():
         write(relative + '.wav', synth.wav_bytes(samples))
 
 
-STEPS = {'sprites': [fighter_art, card_art, effect_art, buff_art], 'templates': [battle_templates], 'sounds': [sounds], 'equipment': [equip_art]}
+def widget_media():
+    widgets.build(ROOT, write, write_png, write_template)
+
+
+STEPS = {'sprites': [fighter_art, card_art, effect_art, buff_art], 'templates': [battle_templates], 'sounds': [sounds],
+         'widgets': [widget_media], 'equipment': [equip_art]}
 
 
 def main():
