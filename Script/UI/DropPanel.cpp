@@ -1,7 +1,6 @@
 #include "UI/DropPanel.h"
 
 #include "Engine/Core/GameObject.h"
-#include "Engine/UI/Button.h"
 #include "Script/UI/CardView.h"
 #include "Script/UI/ListUIHelper.h"
 #include "UI/Equip/EquipView.h"
@@ -24,13 +23,7 @@ void FillList(const Engine::Ref<Engine::RectTransform>& parent, const std::vecto
 
 DropPanel* DropPanel::Show(Manager::UIBase& parent) { return parent.PushUi<DropPanel>("Prefabs/UI/drop-panel"); }
 
-void DropPanel::OnStart(const Engine::AnyArray&) {
-    if (closeButton) {
-        closeButton->onClick.Clear();
-        closeButton->onClick.Add(static_cast<Manager::UIBase*>(this), &Manager::UIBase::Close);
-    }
-    Setup();
-}
+void DropPanel::OnStart(const Engine::AnyArray&) { Setup(); }
 
 void DropPanel::Setup() {
     ApplyDrop();

@@ -2,7 +2,6 @@
 #include <vector>
 
 #include "Engine/Core/Reflection.h"
-#include "Engine/UI/Button.h"
 #include "Engine/UI/RectTransform.h"
 #include "Script/Data/CardLibAsset.h"
 #include "Script/Data/LevelListConfig.h"
@@ -18,8 +17,6 @@ public:
     Engine::Ref<Data::CardLibAsset> cardLib;
     Engine::Ref<Engine::RectTransform> cardsParent;
     Engine::Ref<Engine::RectTransform> equipsParent;
-    // Templates cannot carry listeners, so the panel binds its own close button.
-    Engine::Ref<Engine::Button> closeButton;
 
     static DropPanel* Show(Manager::UIBase& parent);
 
@@ -36,6 +33,5 @@ public:
         f.Add("levelListData", &DropPanel::levelListData).Add("levelListConfig", &DropPanel::levelListConfig);
         f.Add("cardConfig", &DropPanel::cardConfig).Add("cardLib", &DropPanel::cardLib);
         f.Add("cardsParent", &DropPanel::cardsParent).Add("equipsParent", &DropPanel::equipsParent);
-        f.Add("closeButton", &DropPanel::closeButton);
     }
 };

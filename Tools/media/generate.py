@@ -13,6 +13,7 @@ sys.dont_write_bytecode = True
 
 import art        # noqa: E402
 import equip      # noqa: E402
+import menus      # noqa: E402
 import templates  # noqa: E402
 import widgets    # noqa: E402
 
@@ -124,12 +125,16 @@ def sounds():
         write(relative + '.wav', synth.wav_bytes(samples))
 
 
+def menu_templates():
+    menus.build(write_template)
+
+
 def widget_media():
     widgets.build(ROOT, write, write_png, write_template)
 
 
 STEPS = {'sprites': [fighter_art, card_art, effect_art, buff_art], 'templates': [battle_templates], 'sounds': [sounds],
-         'widgets': [widget_media], 'equipment': [equip_art]}
+         'widgets': [widget_media], 'menus': [equip_art, menu_templates]}
 
 
 def main():
