@@ -1,5 +1,7 @@
 #include <SDL_ttf.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 
@@ -8,6 +10,8 @@
 #include "Script/Data/LevelListConfig.h"
 #include "Script/Data/MonsterAsset.h"
 #include "Tests/Script/Content/ContentFixture.h"
+#include "UI/Character/PropertyListView.h"
+#include "UI/Equip/EquipListView.h"
 
 using namespace ContentTest;
 using Manager::ConfigManager;
@@ -52,6 +56,23 @@ std::string Utf8(char32_t point) {
     return out;
 }
 
+Engine::Json ReadJson(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    return Engine::Json::parse(in, nullptr, false);
+}
+
+// The labels of a template's Text components, nested children included.
+template <typename Add>
+void AddTemplateTexts(const std::string& origin, const Engine::Json& node, const Add& add) {
+    if (!node.is_object()) return;
+    if (auto components = node.find("components"); components != node.end() && components->is_array())
+        for (const Engine::Json& component : *components)
+            if (component.value("type", "") == "Text" && component.contains("fields"))
+                add(origin, component["fields"].value("text", ""));
+    if (auto children = node.find("children"); children != node.end() && children->is_array())
+        for (const Engine::Json& child : *children) AddTemplateTexts(origin, child, add);
+}
+
 // Every text the shipped content puts on screen, with where it comes from.
 std::vector<std::pair<std::string, std::string>> VisibleTexts() {
     std::vector<std::pair<std::string, std::string>> texts;
@@ -92,6 +113,11 @@ std::vector<std::pair<std::string, std::string>> VisibleTexts() {
         }
     for (const std::string& path : ShippedContent::AssetPaths("Config/教程"))
         if (auto* step = Engine::Resources::Load<Config::TutorialInfo>(path).Get()) add(path, step->text);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(CARDGAME_RESOURCES "/Prefabs/UI"))
+        if (entry.path().extension() == ".json") AddTemplateTexts(entry.path().string(), ReadJson(entry.path()), add);
+    add("equipment list", EquipListView::BagFullToast);
+    Battle::ChaProperty every(1, 1, 1, 1, 1);
+    for (const PropertyListView::Line& line : PropertyListView::Lines(every)) add("record view", PropertyListView::Format(line));
     return texts;
 }
 
