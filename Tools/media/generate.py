@@ -13,7 +13,7 @@ sys.dont_write_bytecode = True
 
 import art        # noqa: E402
 import equip      # noqa: E402
-import menus      # noqa: E402
+import pages      # noqa: E402
 import templates  # noqa: E402
 import widgets    # noqa: E402
 
@@ -125,8 +125,14 @@ def sounds():
         write(relative + '.wav', synth.wav_bytes(samples))
 
 
-def menu_templates():
-    menus.build(write_template)
+def page_media():
+    pages.build(write_template)
+
+
+def menu_media():
+    import menu
+    menu.write_art(write_png, write)
+    menu.write_templates(write_template, write)
 
 
 def widget_media():
@@ -134,7 +140,7 @@ def widget_media():
 
 
 STEPS = {'sprites': [fighter_art, card_art, effect_art, buff_art], 'templates': [battle_templates], 'sounds': [sounds],
-         'widgets': [widget_media], 'menus': [equip_art, menu_templates]}
+         'widgets': [widget_media], 'menu': [menu_media], 'pages': [equip_art, page_media]}
 
 
 def main():

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "Engine/Render/RichText.h"
@@ -56,21 +57,19 @@ std::string Utf8(char32_t point) {
     return out;
 }
 
-Engine::Json ReadJson(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    return Engine::Json::parse(in, nullptr, false);
-}
-
-// The labels of a template's Text components, nested children included.
+// The labels written into an interface template or a scene, anywhere in its tree.
 template <typename Add>
-void AddTemplateTexts(const std::string& origin, const Engine::Json& node, const Add& add) {
+void AddTemplateTexts(const nlohmann::json& node, const std::string& origin, Add& add) {
+    if (node.is_array()) {
+        for (const auto& item : node) AddTemplateTexts(item, origin, add);
+        return;
+    }
     if (!node.is_object()) return;
-    if (auto components = node.find("components"); components != node.end() && components->is_array())
-        for (const Engine::Json& component : *components)
-            if (component.value("type", "") == "Text" && component.contains("fields"))
-                add(origin, component["fields"].value("text", ""));
-    if (auto children = node.find("children"); children != node.end() && children->is_array())
-        for (const Engine::Json& child : *children) AddTemplateTexts(origin, child, add);
+    const bool text = node.contains("type") && node["type"] == "Text";
+    if (text && node.contains("fields") && node["fields"].contains("text") && node["fields"]["text"].is_string())
+        add(origin, node["fields"]["text"].get<std::string>());
+    for (const auto& [key, value] : node.items())
+        if (value.is_structured()) AddTemplateTexts(value, origin, add);
 }
 
 // Every text the shipped content puts on screen, with where it comes from.
@@ -113,8 +112,9 @@ std::vector<std::pair<std::string, std::string>> VisibleTexts() {
         }
     for (const std::string& path : ShippedContent::AssetPaths("Config/教程"))
         if (auto* step = Engine::Resources::Load<Config::TutorialInfo>(path).Get()) add(path, step->text);
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(CARDGAME_RESOURCES "/Prefabs/UI"))
-        if (entry.path().extension() == ".json") AddTemplateTexts(entry.path().string(), ReadJson(entry.path()), add);
+    for (const char* folder : {"Prefabs/UI", "Scenes"})
+        for (const auto& file : std::filesystem::directory_iterator(std::string(CARDGAME_RESOURCES) + "/" + folder))
+            if (file.path().extension() == ".json") AddTemplateTexts(nlohmann::json::parse(std::ifstream(file.path())), file.path().filename().string(), add);
     add("equipment list", EquipListView::BagFullToast);
     Battle::ChaProperty every(1, 1, 1, 1, 1);
     for (const PropertyListView::Line& line : PropertyListView::Lines(every)) add("record view", PropertyListView::Format(line));
