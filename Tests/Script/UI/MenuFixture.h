@@ -27,8 +27,8 @@ protected:
         Engine::Resources::SetRoot(CARDGAME_RESOURCES);
         canvas->AddComponent<Engine::CanvasScaler>()->referenceResolution = {1080, 1920};
         content = &Stretched("panel-content", canvas->GetTransform());
-        content->SetOffsetMin({0, 220});
-        content->SetOffsetMax({0, -180});
+        content->SetOffsetMin({0, 200});
+        content->SetOffsetMax({0, -120});
         content->SetAsFirstSibling();
         Manager::ToastManager::Instance()->ToastTemplate = Engine::Resources::Load<Engine::GameObject>("Prefabs/UI/Toast");
         Layout();
