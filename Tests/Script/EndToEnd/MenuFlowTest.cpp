@@ -1,5 +1,6 @@
 #include "Engine/Core/Random.h"
 #include "Headless/AutoPlayer.h"
+#include "Script/Audio/AudioPlayer.h"
 #include "Script/Core/Utility.h"
 #include "Script/Data/LevelListData.h"
 #include "Tests/Script/UI/MenuScene.h"
@@ -65,6 +66,7 @@ TEST_F(MenuFlowTest, AFirstStartPlaysTheTutorialThenTheMenuOpensEachNextLevel) {
     bool won = Fight();
     LeaveBattle();
     menu = Engine::GameObject::Find("UI/tabs")->GetComponent<Manager::MainMenuUI>();
+    EXPECT_EQ(Manager::AudioPlayer::Instance()->currBgm, Manager::AudioPlayer::MenuTrack) << "the menu plays its own tune";
     if (!won) WinFromTheMenu(0);
     EXPECT_TRUE(Cleared().IsCleard(0));
     EXPECT_TRUE(Shown(Entry(0), "foldout-off/cleared"));
