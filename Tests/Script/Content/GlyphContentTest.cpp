@@ -7,6 +7,7 @@
 #include <set>
 
 #include "Engine/Render/RichText.h"
+#include "Engine/UI/Text.h"
 #include "Script/Data/EquipData.h"
 #include "Script/Data/LevelListConfig.h"
 #include "Script/Data/MonsterAsset.h"
@@ -110,6 +111,10 @@ std::vector<std::pair<std::string, std::string>> VisibleTexts() {
             add("buff " + buff.id, buff.id);
             add("buff " + buff.id, buff.desc);
         }
+    // The fixed labels of the interface templates.
+    for (const std::string& path : ShippedContent::AssetPaths("Prefabs/UI"))
+        if (auto root = Engine::Resources::Load<Engine::GameObject>(path))
+            for (const auto& label : root->GetComponentsInChildren<Engine::Text>(true)) add(path, label->text);
     for (const std::string& path : ShippedContent::AssetPaths("Config/教程"))
         if (auto* step = Engine::Resources::Load<Config::TutorialInfo>(path).Get()) add(path, step->text);
     for (const char* folder : {"Prefabs/UI", "Scenes"})
