@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 #include <nlohmann/json.hpp>
 #include "Engine/Core/Log.h"
+#include "Engine/Core/World.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Platform/Files.h"
 #include "Engine/Platform/Paths.h"
@@ -24,6 +26,9 @@
 #include "Script/Data/DataManager.h"
 #include "Script/Data/LevelListConfig.h"
 #include "Script/Data/LevelListData.h"
+#include "Engine/Render/SpriteRenderer.h"
+#include "UI/Hand/BattleCard.h"
+#include "UI/Hud/PlayerStateListener.h"
 #include "UI/QTEPanel.h"
 
 namespace {
@@ -274,6 +279,58 @@ TEST_F(HeadlessBattleTest, ThePlayerPressesAnOfferedFollowUpLongBeforeItTimesOut
     for (std::size_t i = linesBeforeOffer; i < lines.size() && !followedUp; ++i)
         followedUp = lines[i].find("\"timeline-start\",\"who\":\"主角-左手\",\"id\":\"劈砍\"") != std::string::npos;
     EXPECT_TRUE(followedUp) << "the follow-up never ran";
+}
+
+// Where each display widget and hand card stands on the screen, and whether it shows its content.
+struct BoardLayout {
+    std::map<std::string, glm::vec3> places;
+    std::vector<std::string> unfilled;
+};
+
+BoardLayout ReadBoard() {
+    BoardLayout board;
+    for (const Battle::ObjectRef& object : Battle::SceneVariants::GetActorObjs()) {
+        Battle::ChaState* fighter = object ? Battle::SceneVariants::GetActor(object->Name()) : nullptr;
+        if (!fighter) continue;
+        Engine::Ref<Engine::SpriteRenderer> portrait =
+            fighter->iconGO ? fighter->iconGO->GetComponent<Engine::SpriteRenderer>() : Engine::Ref<Engine::SpriteRenderer>();
+        if (!portrait || !portrait->sprite) board.unfilled.push_back(fighter->Name() + " portrait");
+    }
+    for (const auto& listener : Engine::World::FindObjectsOfType<PlayerStateListener>()) {
+        const std::string key = listener->GetGameObject().Name() + "@" + (listener->playerObject ? listener->playerObject->Name() : "");
+        board.places[key] = listener->GetTransform().Position();
+        if (!listener->playerState) board.unfilled.push_back(key + " before its first values");
+    }
+    for (const auto& card : Engine::World::FindObjectsOfType<BattleCard>()) {
+        const std::string key = "card " + std::to_string(card->CardId);
+        board.places[key] = card->GetTransform().Position();
+        if (!card->cardView || !card->cardView->iconImg || !card->cardView->iconImg->sprite) board.unfilled.push_back(key + " face");
+    }
+    return board;
+}
+
+TEST_F(HeadlessBattleTest, TheFirstDrawnBoardIsTheSettledOne) {
+    auto settings = Settings(1, 1, NewDataFolder());
+    settings.maxSeconds = 1.3;  // past the stage intro, before the enemies start
+    Engine::Ref<Engine::GameObject> cover;
+    std::optional<BoardLayout> first;
+    BoardLayout settled;
+    settings.beforeFrame = [&](long long frame) {
+        // What the frame before this one drew.
+        if (frame == 0) return;
+        if (frame == 1) cover = Engine::GameObject::Find("UI/board-cover");
+        if (cover && cover->ActiveSelf()) return;
+        if (!first) first = ReadBoard();
+        settled = ReadBoard();
+    };
+    Manager::HeadlessBattle::Run(settings);
+    ASSERT_TRUE(first) << "the board was never shown";
+    EXPECT_TRUE(first->unfilled.empty()) << first->unfilled.front();
+    EXPECT_GE(first->places.size(), 10u);
+    for (const auto& [key, place] : settled.places) {
+        ASSERT_TRUE(first->places.count(key)) << key << " was not on the first drawn board";
+        EXPECT_LT(glm::length(first->places.at(key) - place), 0.01f) << key;
+    }
 }
 
 TEST_F(HeadlessBattleTest, ALevelOutsideTheListIsRefusedWithStatusTwo) {
