@@ -40,10 +40,13 @@ struct BattleRunResult {
     long long frames = 0;
     int casts = 0;
     std::string hash;
-    // 0 when the battle ran; 2 for a level that does not exist, 1 for anything else that stopped it.
+    // 0 when the battle ran; 2 for a level that does not exist, 1 for anything else that stopped it
+    // or for progress that could not be saved.
     int exitCode = 0;
     // The one-line reason when the battle could not start.
     std::string message;
+    // Why progress the battle made could not be saved; the battle itself ran to its end.
+    std::string saveError;
 
     std::string ToJsonLine() const;
 };

@@ -4,7 +4,9 @@
 #include "Script/Audio/AudioManager.h"
 #include "Script/Core/GameState.h"
 #include "Script/Core/Loading.h"
+#include "Script/Data/SaveManager.h"
 #include "Script/UI/ListUIHelper.h"
+#include "Script/UI/ToastManager.h"
 #include "Script/UI/UILayer.h"
 #include "UI/DropItemView.h"
 
@@ -39,17 +41,30 @@ void EndPanel::Setup(bool isWin) {
     if (fail) fail->GetGameObject().SetActive(!isWin);
     Manager::AudioManager::Instance()->Play(Manager::PlayParams(Manager::SoundType::UI, isWin ? "胜利" : "失败", false, nullptr));
     if (!isWin) return;
-    // The drops read whether the level was cleared before, so the clear is recorded last.
-    ApplyDrop();
-    SetDropListView();
-    if (levelListData) levelListData->AddClear(GameUtility::GameState::level, 0);
-}
-
-void EndPanel::ApplyDrop() {
     const int level = GameUtility::GameState::level;
     const bool clearedBefore = levelListData && levelListData->IsCleard(level);
+    // A full disk must not stop the win half way: every change still happens in memory.
+    Manager::SaveManager::FailureScope saving;
+    // The clear is saved before the rewards, so a crash in between can lose a reward but never grant
+    // the first-clear rewards a second time.
+    if (levelListData) levelListData->AddClear(level, 0);
+    ApplyDrop(clearedBefore);
+    SetDropListView();
+    if (saving.Failed()) ShowSaveFailure();
+}
+
+void EndPanel::ApplyDrop(bool clearedBefore) {
+    const int level = GameUtility::GameState::level;
     Config::DropGroupAsset* group = levelListConfig ? levelListConfig->GetDropGroup(level) : nullptr;
     if (group) group->ApplyDrop(clearedBefore);
+}
+
+void EndPanel::ShowSaveFailure() {
+    try {
+        Manager::ToastManager::Instance()->CreatToast(Manager::SaveManager::SaveFailedText);
+    } catch (const std::exception& e) {
+        Engine::Log::Error(std::string("EndPanel: the save failure could not be shown: ") + e.what());
+    }
 }
 
 void EndPanel::SetDropListView() {

@@ -27,8 +27,11 @@ public:
 
     void OnStart(const Engine::AnyArray& args) override;
     void Setup(bool isWin);
-    void ApplyDrop();
+    // Rolls the level's drops; a level cleared before gets only the repeating rows.
+    void ApplyDrop(bool clearedBefore);
     void SetDropListView();
+    // The toast that tells the player the win was not saved.
+    void ShowSaveFailure();
     // The panel's button: back to the main menu.
     void EndBattle();
 

@@ -7,6 +7,7 @@
 #include "Script/Data/EquipData.h"
 #include "Script/Data/LevelListConfig.h"
 #include "Script/Data/MonsterAsset.h"
+#include "Script/Data/SaveManager.h"
 #include "Tests/Script/Content/ContentFixture.h"
 
 using namespace ContentTest;
@@ -90,6 +91,7 @@ std::vector<std::pair<std::string, std::string>> VisibleTexts() {
             add("buff " + buff.id, buff.id);
             add("buff " + buff.id, buff.desc);
         }
+    add("save failure toast", Manager::SaveManager::SaveFailedText);
     for (const std::string& path : ShippedContent::AssetPaths("Config/教程"))
         if (auto* step = Engine::Resources::Load<Config::TutorialInfo>(path).Get()) add(path, step->text);
     return texts;
