@@ -10,7 +10,9 @@
 #include "Engine/Resources/SceneManager.h"
 #include "Engine/Tween/TweenManager.h"
 #include "Headless/BattleRun.h"
+#include "Script/Core/GameStart.h"
 #include "Script/Core/GameState.h"
+#include "Script/Data/SaveManager.h"
 #include "WindowRun.h"
 
 #include <cstdio>
@@ -58,6 +60,16 @@ int RunBattle(const Engine::CommandLineOptions& options) {
     return result.exitCode;
 }
 
+// The first scene of a window run: the start scene, or with --level N that level's battle, entered
+// with the player data restored as the start scene does.
+bool LoadFirstScene(const Engine::CommandLineOptions& options) {
+    if (!options.level) return Engine::SceneManager::LoadScene(GameUtility::GameState::StartScene);
+    Manager::GameStart::EnsureSystems();
+    Manager::SaveManager::Instance()->LoadAll();
+    GameUtility::GameState::level = *options.level;
+    return Engine::SceneManager::LoadScene(GameUtility::GameState::BattleScene);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -66,14 +78,19 @@ int main(int argc, char** argv) {
         std::fputs(parsed.message.c_str(), parsed.exitCode == 0 ? stdout : stderr);
         return parsed.exitCode;
     }
-    if (parsed.options.level) return RunBattle(parsed.options);
+    if (parsed.options.level && parsed.options.headless) return RunBattle(parsed.options);
     Configure(parsed.options);
+    if (parsed.options.level && *parsed.options.level >= Manager::HeadlessBattle::LevelCount()) {
+        std::fprintf(stderr, "CardGame: there is no level %d (the level list has %d, numbered from 0)\n",
+                     *parsed.options.level, Manager::HeadlessBattle::LevelCount());
+        return 2;
+    }
     if (!StartPresentation(parsed.options)) {
         Shutdown();
         return 1;
     }
-    if (!Engine::SceneManager::LoadScene(GameUtility::GameState::StartScene)) {
-        std::fprintf(stderr, "CardGame: the start scene (build index 0) could not be loaded\n");
+    if (!LoadFirstScene(parsed.options)) {
+        std::fprintf(stderr, "CardGame: the first scene could not be loaded\n");
         Shutdown();
         return 1;
     }

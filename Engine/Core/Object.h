@@ -62,6 +62,8 @@ public:
     Ref(const Ref<U>& other) : Ref(other.Get()) {}
 
     T* Get() const { return (_life && _life->alive && _life->object) ? _ptr : nullptr; }
+    // The object while its memory stands, even once marked destroyed: for running its last hooks.
+    T* GetUnreleased() const { return (_life && _life->object) ? _ptr : nullptr; }
     T* operator->() const { return &Checked(); }
     T& operator*() const { return Checked(); }
     explicit operator bool() const { return Get() != nullptr; }

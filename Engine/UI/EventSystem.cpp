@@ -26,8 +26,11 @@ EventState& State() {
     return state;
 }
 
+// Every handler on the object when the event arrives hears it, even when an earlier one closed the
+// panel it sits on: a button's listener may destroy the popup, and its click sound must still play.
+// Destroyed objects keep their memory until the end of the frame.
 template <typename H, typename F> void Send(GameObject* object, const char* what, F&& call) {
-    if (H* handler = EventSystem::HandlerOn<H>(object)) Guarded(what, [&] { call(*handler); });
+    for (H* handler : EventSystem::HandlersOn<H>(object)) Guarded(what, [&] { call(*handler); });
 }
 
 void Press(PointerEventData& data) {

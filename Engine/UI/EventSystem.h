@@ -32,6 +32,8 @@ public:
     // The object that a handler of type H on target or its parents belongs to; null when none.
     template <typename H> static GameObject* FindHandler(GameObject* target);
     template <typename H> static H* HandlerOn(GameObject* object);
+    // Every live, enabled handler of type H on the object, in component order.
+    template <typename H> static std::vector<H*> HandlersOn(GameObject* object);
     // Ends every press and drag (scene changes).
     static void Reset();
 };
@@ -49,6 +51,16 @@ template <typename H> H* EventSystem::HandlerOn(GameObject* object) {
         if (auto* handler = dynamic_cast<H*>(component.get())) return handler;
     }
     return nullptr;
+}
+
+template <typename H> std::vector<H*> EventSystem::HandlersOn(GameObject* object) {
+    std::vector<H*> found;
+    if (!object || !object->IsAlive() || !object->ActiveInHierarchy()) return found;
+    for (const auto& component : object->Components()) {
+        if (component->IsDestroyed() || !component->IsActiveAndEnabled()) continue;
+        if (auto* handler = dynamic_cast<H*>(component.get())) found.push_back(handler);
+    }
+    return found;
 }
 
 template <typename H> GameObject* EventSystem::FindHandler(GameObject* target) {

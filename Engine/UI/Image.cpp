@@ -74,7 +74,10 @@ void Image::OnPopulateMesh(Mesh& mesh) {
     settings.fillClockwise = fillClockwise;
     settings.fillCenter = fillCenter;
     settings.borderScale = BorderScale();
-    BuildSpriteMesh(mesh, s, rect, color.ToVec4(), settings);
+    glm::vec4 tint = color.ToVec4();
+    // A grey image greys its colour too, so plain panels and tinted sprites lose their hue alike.
+    if (grey) tint = glm::vec4(glm::vec3(0.299f * tint.r + 0.587f * tint.g + 0.114f * tint.b), tint.a);
+    BuildSpriteMesh(mesh, s, rect, tint, settings);
 }
 
 } // namespace Engine

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Engine/Audio/AudioClip.h"
+#include "Engine/Audio/AudioListener.h"
 #include "Engine/Core/Routine.h"
 #include "Script/Audio/SoundSource.h"
 #include "Script/Audio/SoundType.h"
@@ -67,6 +68,8 @@ public:
 
     const std::vector<std::shared_ptr<ASPoolData>>& Pool() const { return _ASPoolList; }
     SoundSource* MusicSource() const { return _BGMAuidoSource.Get(); }
+    // The cached listener, else the one on this object, else a new one added here.
+    Engine::AudioListener* AudioListener();
 
     static void DeclareFields(Engine::FieldList<AudioManager>& f) { f.Add("poolCount_", &AudioManager::poolCount_); }
 
@@ -79,6 +82,7 @@ private:
 
     Engine::Ref<SoundSource> _BGMAuidoSource;
     std::vector<std::shared_ptr<ASPoolData>> _ASPoolList;
+    Engine::Ref<Engine::AudioListener> audioListener;
 };
 
 } // namespace Manager

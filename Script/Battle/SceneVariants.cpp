@@ -81,6 +81,7 @@ bool SceneVariants::Is战斗中() {
 
 ChaState* SceneVariants::MainActor() { return actorManager ? actorManager->mainActor() : nullptr; }
 ChaState* SceneVariants::MainBoss() { return actorManager ? actorManager->mainEnemy() : nullptr; }
+ChaState* SceneVariants::SkillingCha() { return gameManager ? gameManager->skillingCha() : nullptr; }
 
 void SceneVariants::CreateBullet(const BulletLauncher& bulletLauncher) { bulletManager->CreateBullet(bulletLauncher); }
 void SceneVariants::RemoveBullet(BulletState* bullet, bool immediately) { bulletManager->RemoveBullet(bullet, immediately); }

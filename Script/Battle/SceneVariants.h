@@ -47,6 +47,8 @@ public:
     static bool Is战斗中();
     static ChaState* MainActor();
     static ChaState* MainBoss();
+    // The game manager's casting fighter; absent without a game manager.
+    static ChaState* SkillingCha();
 
     // Forwarders.
     static void CreateBullet(const BulletLauncher& bulletLauncher);

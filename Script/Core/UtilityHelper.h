@@ -39,6 +39,8 @@ public:
     static float TimerEnd();
     // 32 lowercase hex digits; throws std::runtime_error "GetMD5HashFromFile() fail,error:" + cause.
     static std::string CalcMD5(const std::string& path);
+    // Kept for the tools' callers: it checks the object against none and deletes nothing.
+    static void DeleteObject(const Engine::Object* obj) { (void)(obj == nullptr); }
     static std::int64_t GetFileSize(const std::string& filePath);
     static void Normalize(Engine::Transform& transform);
     static void Normalize(Engine::RectTransform& transform);

@@ -13,7 +13,7 @@
 #include "Script/Data/MiscConfigs.h"
 #include "Script/UI/CardView.h"
 #include "Script/UI/UILayer.h"
-#include "UI/UIGrayGroup.h"
+#include "UI/Common/UIGrayGroup.h"
 
 ENGINE_REGISTER_TYPE(QTEPanel)
 

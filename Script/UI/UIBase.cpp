@@ -54,7 +54,8 @@ void UIBase::Back() {
 
 void UIBase::PopToRoot() {
     while (!children.empty()) {
-        UIBase* top = children.back().Get();
+        // A child destroyed this frame still gets its stop hook; one already released has none to run.
+        UIBase* top = children.back().GetUnreleased();
         if (!top) {
             children.pop_back();
             continue;

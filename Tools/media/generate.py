@@ -13,6 +13,7 @@ sys.dont_write_bytecode = True
 
 import art        # noqa: E402
 import templates  # noqa: E402
+import widgets    # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(HERE, '..', '..', 'Resources'))
 
@@ -117,7 +118,18 @@ def sounds():
         write(relative + '.wav', synth.wav_bytes(samples))
 
 
-STEPS = {'sprites': [fighter_art, card_art, effect_art, buff_art], 'templates': [battle_templates], 'sounds': [sounds]}
+def menu_media():
+    import menu
+    menu.write_art(write_png, write)
+    menu.write_templates(write_template, write)
+
+
+def widget_media():
+    widgets.build(ROOT, write, write_png, write_template)
+
+
+STEPS = {'sprites': [fighter_art, card_art, effect_art, buff_art], 'templates': [battle_templates], 'sounds': [sounds],
+         'widgets': [widget_media], 'menu': [menu_media]}
 
 
 def main():

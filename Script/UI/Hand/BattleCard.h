@@ -7,7 +7,7 @@
 #include "Script/Data/CardInfo.h"
 #include "Script/UI/CardView.h"
 #include "UI/Hand/Draggable.h"
-#include "UI/UIGrayGroup.h"
+#include "UI/Common/UIGrayGroup.h"
 
 namespace Battle {
 class ChaState;

@@ -186,3 +186,22 @@ TEST_F(AudioTest, EachSceneChangeStoresMusicVolumeAndLoopsTheScenesTrack) {
     EXPECT_TRUE(music[1].loop);
     EXPECT_FLOAT_EQ(music[1].volume, 0.8f);
 }
+
+TEST_F(AudioTest, ListenerIsCachedElseFoundOnTheManagerElseAdded) {
+    AudioManager* audio = AudioManager::Instance();
+    Engine::GameObject& object = audio->GetGameObject();
+    ASSERT_TRUE(object.GetComponents<Engine::AudioListener>().empty());
+
+    // None yet: one is added to the manager's object, and the next call returns that same one.
+    Engine::AudioListener* added = audio->AudioListener();
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(object.GetComponents<Engine::AudioListener>().size(), 1u);
+    EXPECT_EQ(audio->AudioListener(), added);
+    EXPECT_EQ(object.GetComponents<Engine::AudioListener>().size(), 1u);
+
+    // The cached one is gone: the listener already on the object serves, nothing new is added.
+    Engine::Ref<Engine::AudioListener> other = object.AddComponent<Engine::AudioListener>();
+    Engine::Destroy(added);
+    EXPECT_EQ(audio->AudioListener(), other.Get());
+    EXPECT_EQ(object.GetComponents<Engine::AudioListener>().size(), 1u);
+}

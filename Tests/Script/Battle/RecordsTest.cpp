@@ -4,6 +4,8 @@
 #include "Battle/Records/ChaResource.h"
 #include "Battle/Records/Damage.h"
 #include "Battle/Records/DamageInfo.h"
+#include "Battle/Items/EquipmentObj.h"
+#include "Battle/Items/ItemObj.h"
 
 using namespace Battle;
 
@@ -136,4 +138,24 @@ TEST(ChaControlStateTest, CombiningKeepsOnlyWhatBothAllow) {
     EXPECT_EQ(state, ChaControlState::origin);
     state.DisableSkill();
     EXPECT_EQ(state, ChaControlState::banSkill);
+}
+
+TEST(ItemRecordsTest, ConstructorsFillEveryFieldAndTheDefaultsHold) {
+    ChaProperty armour = Hp(30);
+    EquipmentObj sword{EquipmentModel("剑", "icon", "铁剑", {"锐利"}, armour, {SkillModel()}, {})};
+    EXPECT_EQ(sword.model.slot, EquipmentSlot::武器);
+    EXPECT_EQ(sword.model.equipmentProperty.hp, 30);
+    EXPECT_EQ(sword.model.tags, std::vector<std::string>{"锐利"});
+    EXPECT_EQ(sword.model.skills.size(), 1u);
+    EXPECT_EQ(EquipmentModel("盔", "", "", {}, armour, {}, {}, EquipmentSlot::头).slot, EquipmentSlot::头);
+
+    ItemObj potion(ItemModel("药", "icon", "药水", {}, TimelineModel("heal", {}, 1.0f, TimelineGoTo::Null)));
+    EXPECT_EQ(potion.model.maxStack, 1);
+    EXPECT_EQ(potion.model.useEffect.id, "heal");
+    EXPECT_EQ(potion.count, 0);
+    EXPECT_EQ(potion.cooldown, 0.0f);
+    ItemObj stack(ItemModel("箭", "", "", {}, TimelineModel(), 20), 5, 1.5f);
+    EXPECT_EQ(stack.model.maxStack, 20);
+    EXPECT_EQ(stack.count, 5);
+    EXPECT_EQ(stack.cooldown, 1.5f);
 }

@@ -135,6 +135,29 @@ TEST_F(PanelStackTest, PanelsStackInsidePanelsAndPopToRootStopsNewestFirst) {
     EXPECT_TRUE(a->Children().empty());
 }
 
+TEST_F(PanelStackTest, PopToRootStopsEachChildNewestFirstEvenOneDestroyedThisFrame) {
+    JournalPanel* a = Push(*_layer, "A");
+    JournalPanel* b = Push(*_layer, "B");
+    Push(*_layer, "C");
+    Engine::Destroy(&b->GetGameObject());
+    TakeJournal();
+    _layer->PopToRoot();
+    EXPECT_EQ(TakeJournal(), (std::vector<std::string>{"C.OnStop", "B.OnStop", "A.OnStop"})) << "no panel is resumed";
+    EXPECT_TRUE(_layer->Children().empty());
+    EXPECT_EQ(a->parent(), nullptr);
+    EXPECT_EQ(b->parent(), nullptr);
+
+    // A child whose memory is already gone is dropped without a hook.
+    JournalPanel* d = Push(*_layer, "A");
+    Push(*_layer, "B");
+    Engine::Destroy(&d->GetGameObject());
+    Engine::World::FlushDestroyed();
+    TakeJournal();
+    _layer->PopToRoot();
+    EXPECT_EQ(TakeJournal(), std::vector<std::string>{"B.OnStop"});
+    EXPECT_TRUE(_layer->Children().empty());
+}
+
 TEST_F(PanelStackTest, BadTemplatesPushNothing) {
     EXPECT_THROW(Push(*_layer, "missing"), std::runtime_error);
     EXPECT_THROW(_layer->PushUi<JournalPanel>("Prefabs/UI/plain"), std::runtime_error);

@@ -4,7 +4,7 @@
 #include "Script/UI/UILayer.h"
 #include "Tests/Script/Battle/BattleFixture.h"
 #include "UI/QTEPanel.h"
-#include "UI/UIGrayGroup.h"
+#include "UI/Common/UIGrayGroup.h"
 
 namespace {
 

@@ -1,0 +1,11 @@
+#pragma once
+#include "Battle/Items/EquipmentModel.h"
+
+namespace Battle {
+
+// One piece of equipment a fighter carries.
+struct EquipmentObj {
+    EquipmentModel model;
+};
+
+} // namespace Battle

@@ -1,0 +1,64 @@
+#include "Tests/Script/UI/MenuScene.h"
+
+namespace {
+
+using MainMenuUITest = GameTest::MenuSceneTest;
+
+TEST_F(MainMenuUITest, TheTabOnInTheSceneIsSetOffAtStartWithItsPageMadeAndShown) {
+    OpenMenu();
+    EXPECT_FALSE(Tab("2").IsOn());
+    ASSERT_TRUE(menu->levelPanel);
+    EXPECT_EQ(menu->levelPanel->Parent(), menu->panelContainer.Get());
+    EXPECT_EQ(menu->panelContainer->GetGameObject().Name(), "panel-content");
+    EXPECT_TRUE(menu->levelPanel->GetGameObject().ActiveInHierarchy());
+    EXPECT_FALSE(menu->battlePanel) << "no tab reaches the battle page";
+}
+
+TEST_F(MainMenuUITest, APageIsMadeOnceAndKeepsItsStateAcrossTabSwitches) {
+    OpenMenu();
+    Engine::Transform* page = menu->levelPanel.Get();
+    Click(Entry(0).Find("foldout-off")->GetGameObject());
+    ASSERT_TRUE(Shown(Entry(0), "foldout-on"));
+
+    Click("UI/tabs/2");
+    EXPECT_TRUE(Tab("2").IsOn());
+    Click("UI/tabs/0");
+    EXPECT_TRUE(Tab("0").IsOn());
+    EXPECT_FALSE(Tab("2").IsOn()) << "the tabs are one exclusive group";
+    EXPECT_FALSE(page->GetGameObject().ActiveSelf());
+    Click("UI/tabs/2");
+    EXPECT_EQ(menu->levelPanel.Get(), page) << "the page is shown again, not made again";
+    EXPECT_TRUE(page->GetGameObject().ActiveSelf());
+    EXPECT_TRUE(Shown(Entry(0), "foldout-on")) << "the page keeps its expanded entry";
+    int levelPages = 0;
+    for (int i = 0; i < menu->panelContainer->ChildCount(); ++i)
+        levelPages += menu->panelContainer->GetChild(i)->GetGameObject().GetComponent<Manager::LevelPanel>() ? 1 : 0;
+    EXPECT_EQ(levelPages, 1);
+}
+
+TEST_F(MainMenuUITest, TheTabsAreLockedWhileTheDeckEditorEdits) {
+    OpenMenu();
+    Data::BattleCardListAsset* builds = Manager::DataManager::BuildCardData();
+    builds->Edit(true);
+    for (const char* name : {"0", "1", "2"}) EXPECT_FALSE(Tab(name).Interactable()) << name;
+    Click("UI/tabs/0");
+    EXPECT_FALSE(Tab("0").IsOn()) << "a locked tab ignores the press";
+    builds->Edit(false);
+    Click("UI/tabs/0");
+    EXPECT_TRUE(Tab("0").IsOn());
+}
+
+TEST_F(MainMenuUITest, OnlyTheTabsNamedZeroToTwoChooseAPage) {
+    OpenMenu();
+    Engine::Transform* page = menu->levelPanel.Get();
+    for (const char* name : {"7", "-1", "level", "2x"}) {
+        Engine::Ref<Engine::GameObject> stray = Engine::GameObject::Create(name);
+        Engine::Ref<Engine::Toggle> toggle = stray->AddComponent<Engine::Toggle>();
+        toggle->SetIsOnWithoutNotify(false);
+        menu->OnToggleChange(*toggle);
+        EXPECT_EQ(menu->levelPanel.Get(), page) << name;
+        EXPECT_TRUE(page->GetGameObject().ActiveSelf()) << name;
+    }
+}
+
+} // namespace

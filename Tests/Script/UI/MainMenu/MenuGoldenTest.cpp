@@ -1,0 +1,54 @@
+#include <SDL.h>
+
+#include <memory>
+
+#include "Engine/Render/Font.h"
+#include "Engine/Render/SceneRenderer.h"
+#include "Engine/Render/SdlRenderBackend.h"
+#include "Script/UI/Level/MonsterDetailsPanel.h"
+#include "Tests/Engine/UI/GoldenImage.h"
+#include "Tests/Script/UI/MenuScene.h"
+
+namespace {
+
+// The menu's screens as a player sees them on a 540 x 960 phone, against their goldens.
+class MenuGoldenTest : public GameTest::MenuSceneTest {
+protected:
+    void SetUp() override {
+        if (Engine::Font::ResolvedPath().empty()) GTEST_SKIP() << "no CJK font installed";
+        MenuSceneTest::SetUp();
+        OpenMenu();
+    }
+    SDL_Surface* Draw() {
+        Frames(20);
+        _backend = Engine::SdlRenderBackend::Software(Engine::Screen::Width(), Engine::Screen::Height());
+        Engine::SceneRenderer::PrepareFrame();
+        Engine::SceneRenderer::Render(*_backend);
+        return _backend->Target();
+    }
+
+private:
+    std::unique_ptr<Engine::SdlRenderBackend> _backend;
+};
+
+TEST_F(MenuGoldenTest, TheLevelPageWithTheBossPickerAndTheLockedLevels) {
+    EXPECT_TRUE(UiTest::MatchesGolden(Draw(), "menu-level-page"));
+}
+
+TEST_F(MenuGoldenTest, AnExpandedLevelEntryWithItsEnemies) {
+    Click(Entry(0).Find("foldout-off")->GetGameObject());
+    EXPECT_TRUE(UiTest::MatchesGolden(Draw(), "menu-level-expanded"));
+}
+
+TEST_F(MenuGoldenTest, TheEnemyDetailsOfALimbWithItsCards) {
+    const Config::LevelCfg& level = Levels().levelListConfig->list[1];
+    Manager::MonsterDetailsPanel::Show(level.enemys, 0);
+    EXPECT_TRUE(UiTest::MatchesGolden(Draw(), "menu-enemy-details"));
+}
+
+TEST_F(MenuGoldenTest, TheBattlePageWithTheWholePicker) {
+    menu->ShowBattlePanel(true);
+    EXPECT_TRUE(UiTest::MatchesGolden(Draw(), "menu-battle-page"));
+}
+
+} // namespace
