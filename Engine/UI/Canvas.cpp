@@ -144,6 +144,10 @@ std::vector<Canvas*> Canvas::RootCanvasesInOrder() {
     return roots;
 }
 
+void Canvas::FitRootCanvases() {
+    for (Canvas* canvas : RootCanvasesInOrder()) canvas->FitToScreen();
+}
+
 void Canvas::UpdateCanvases() {
     WillRenderCanvases().Invoke();
     for (Canvas* canvas : RootCanvasesInOrder()) {

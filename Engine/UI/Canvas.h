@@ -51,6 +51,8 @@ public:
     static std::vector<Canvas*> RootCanvasesInOrder();
     // Fits root canvases to the screen, rebuilds layouts and places every rectangle.
     static void UpdateCanvases();
+    // Only fits the root canvases to the screen: enough for hit tests where nothing is drawn.
+    static void FitRootCanvases();
 
 protected:
     void OnEnable() override;

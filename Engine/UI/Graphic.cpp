@@ -2,6 +2,7 @@
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Reflection.h"
+#include "Engine/Render/MeshCutOut.h"
 #include "Engine/UI/Canvas.h"
 
 namespace Engine {
@@ -55,10 +56,28 @@ float Graphic::PixelsPerUnit(const DrawContext& context) const {
     return glm::length(b - a);
 }
 
-void Graphic::DrawLocalMesh(DrawContext& context, const Mesh& local, const Texture* texture,
+std::optional<Rect> Graphic::CutOutHole() const {
+    if (!material || !material->HasVector("_Center") || !material->HasFloat("_SliderX") || !material->HasFloat("_SliderY"))
+        return std::nullopt;
+    Canvas* canvas = GetCanvas();
+    if (!canvas) return std::nullopt;
+    const glm::vec2 center(material->GetVector("_Center"));
+    const glm::vec2 half(material->GetFloat("_SliderX"), material->GetFloat("_SliderY"));
+    // The cut-out is given in the canvas's space; the mesh is in this graphic's.
+    const glm::mat4 canvasToLocal = glm::inverse(GetTransform().LocalToWorldMatrix()) * canvas->GetTransform().LocalToWorldMatrix();
+    const glm::vec2 a(canvasToLocal * glm::vec4(center - half, 0.0f, 1.0f));
+    const glm::vec2 b(canvasToLocal * glm::vec4(center + half, 0.0f, 1.0f));
+    return Rect::MinMax(glm::min(a, b), glm::max(a, b));
+}
+
+void Graphic::DrawLocalMesh(DrawContext& context, const Mesh& whole, const Texture* texture,
                             const std::optional<Rect>& clip) {
     Canvas* canvas = GetCanvas();
-    if (!canvas || local.indices.empty()) return;
+    if (!canvas || whole.indices.empty()) return;
+    const std::optional<Rect> hole = CutOutHole();
+    if (hole) CutOutMesh(whole, *hole, _cutOut);
+    const Mesh& local = hole ? _cutOut : whole;
+    if (local.indices.empty()) return;
     glm::mat4 toWorld = GetTransform().LocalToWorldMatrix();
     glm::vec4 tint = Tint();
     Mesh& pixels = context.scratch;

@@ -23,7 +23,8 @@ public:
 
     Color color = Color::White();
     bool raycastTarget = true;
-    // Optional shader properties: "_Color" tints, "_FlashAmount" and "_FlashColor" flash.
+    // Optional shader properties: "_Color" tints, "_FlashAmount" and "_FlashColor" flash, "_Center"
+    // with "_SliderX" and "_SliderY" leave a rectangle around that centre of the canvas undrawn.
     std::shared_ptr<Material> material;
     // Additive flash over the graphic, 0 (none) to 1.
     float flashAmount = 0.0f;
@@ -57,8 +58,12 @@ protected:
                        const std::optional<Rect>& clip);
 
 private:
+    // The material's cut-out in this graphic's local space; empty without one.
+    std::optional<Rect> CutOutHole() const;
+
     Color _canvasColor = Color::White();
     Mesh _mesh;
+    Mesh _cutOut;
 };
 
 // Changes a graphic's mesh after it is built (outlines, slants, cut-outs).

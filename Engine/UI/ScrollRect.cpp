@@ -3,6 +3,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Reflection.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Math/Smoothing.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,21 +19,6 @@ float RubberDelta(float overStretching, float viewSize) {
            (overStretching < 0 ? -1.0f : 1.0f);
 }
 
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
-    smoothTime = std::max(0.0001f, smoothTime);
-    float omega = 2.0f / smoothTime;
-    float x = omega * deltaTime;
-    float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-    float change = current - target;
-    float temp = (velocity + omega * change) * deltaTime;
-    velocity = (velocity - omega * temp) * decay;
-    float result = target + (change + temp) * decay;
-    if ((target - current > 0.0f) == (result > target)) {
-        result = target;
-        velocity = deltaTime > 0.0f ? (result - target) / deltaTime : 0.0f;
-    }
-    return result;
-}
 } // namespace
 
 void ScrollRect::DeclareFields(FieldList<ScrollRect>& fields) {
@@ -166,7 +152,7 @@ void ScrollRect::LateUpdate() {
         for (int axis = 0; axis < 2; ++axis) {
             if (movementType == MovementType::Elastic && offset[axis] != 0.0f) {
                 float speed = _velocity[axis];
-                position[axis] = SmoothDamp(position[axis], position[axis] + offset[axis], speed, elasticity, dt);
+                position[axis] = Smoothing::SmoothDamp(position[axis], position[axis] + offset[axis], speed, elasticity, dt);
                 if (std::abs(speed) < 1.0f) speed = 0.0f;
                 _velocity[axis] = speed;
             } else if (inertia) {

@@ -12,6 +12,7 @@
 #include "UI/Hand/BattleCard.h"
 #include "Script/UI/UILayer.h"
 #include "UI/QTEPanel.h"
+#include "UI/Tutorial/TutorialPanle.h"
 
 namespace Manager {
 
@@ -36,13 +37,14 @@ int CostOf(const std::string& skill) {
     return learned ? learned->cost()->power : -1;
 }
 
-QTEPanel* TopPrompt() {
+template <typename Panel>
+Panel* TopPanelOn(const std::string& layer) {
     auto& layers = UILayer::layers();
-    auto tip = layers.find("TipLayer");
-    if (tip == layers.end() || !tip->second) return nullptr;
-    const auto& panels = tip->second->Children();
+    auto found = layers.find(layer);
+    if (found == layers.end() || !found->second) return nullptr;
+    const auto& panels = found->second->Children();
     if (panels.empty() || !panels.back()) return nullptr;
-    return dynamic_cast<QTEPanel*>(panels.back().Get());
+    return dynamic_cast<Panel*>(panels.back().Get());
 }
 
 } // namespace
@@ -93,20 +95,40 @@ void AutoPlayer::Step() {
         Advance();
         return;
     }
+    if (TryFinishTutorialStep()) return;
     if (!BattleRunning()) return;
     if (TryPressPrompt()) return;
     TryDragCard();
 }
 
+// The step's catcher when it has one, else the step's text: a tap there closes a step without a target.
+bool AutoPlayer::TryFinishTutorialStep() {
+    TutorialPanle* step = TopPanelOn<TutorialPanle>("ConfirmLayer");
+    if (!step || !step->Placed()) return false;
+    const Engine::GameObject* control = nullptr;
+    if (step->mask && step->mask->GetGameObject().ActiveInHierarchy())
+        control = &step->mask->GetGameObject();
+    else if (step->contentText)
+        control = &step->contentText->GetGameObject();
+    if (!control) return false;
+    Tap(ScreenCentre(*control));
+    ++_tutorialTaps;
+    return true;
+}
+
 bool AutoPlayer::TryPressPrompt() {
-    QTEPanel* prompt = TopPrompt();
+    QTEPanel* prompt = TopPanelOn<QTEPanel>("TipLayer");
     if (!prompt || !prompt->Enough() || !prompt->cardView) return false;
-    _from = _to = ScreenCentre(prompt->cardView->GetGameObject());
-    Queue(int(Engine::PointerPhase::Down), _from);
-    _pressingPrompt = true;
-    _phase = Phase::Held;
+    Tap(ScreenCentre(prompt->cardView->GetGameObject()));
     ++_presses;
     return true;
+}
+
+void AutoPlayer::Tap(glm::vec2 at) {
+    _from = _to = at;
+    Queue(int(Engine::PointerPhase::Down), _from);
+    _tapping = true;
+    _phase = Phase::Held;
 }
 
 bool AutoPlayer::TryDragCard() {
@@ -133,7 +155,7 @@ bool AutoPlayer::TryDragCard() {
         _to = glm::vec2(camera->WorldToScreenPoint(release));
         _leftTurn = side != 0;
         Queue(int(Engine::PointerPhase::Down), _from);
-        _pressingPrompt = false;
+        _tapping = false;
         _phase = Phase::Pressed;
         ++_drags;
         return true;
@@ -159,7 +181,7 @@ void AutoPlayer::Advance() {
     case Phase::Held:
         Queue(int(Engine::PointerPhase::Up), _to);
         _phase = Phase::Settling;
-        _wait = _pressingPrompt ? 2 : SettleFrames;
+        _wait = _tapping ? 2 : SettleFrames;
         break;
     case Phase::Settling:
         if (--_wait <= 0) _phase = Phase::Idle;

@@ -15,6 +15,7 @@
 #include "Engine/Resources/Resources.h"
 #include "Engine/Resources/SceneManager.h"
 #include "Engine/Tween/TweenManager.h"
+#include "Engine/UI/Canvas.h"
 #include "Headless/AutoPlayer.h"
 #include "Headless/GameReset.h"
 #include "Script/Core/GameStart.h"
@@ -61,7 +62,8 @@ bool StartPresentation(const BattleRunSettings& settings, std::string& error) {
     if (!Engine::Presentation::Start(presentation, error)) return false;
     // Nothing is drawn, so the canvases' layout pass before drawing is left out unless a picture is
     // wanted; the battle does not read it (rectangles place themselves when asked) and runs twice as fast.
-    if (settings.screenshotPath.empty()) Engine::Application::SetRenderHook(nullptr);
+    // The screen canvases are still fitted to the screen, so taps on them land where a player's would.
+    if (settings.screenshotPath.empty()) Engine::Application::SetRenderHook([] { Engine::Canvas::FitRootCanvases(); });
     return true;
 }
 

@@ -2,7 +2,7 @@
 #include "Battle/SceneVariants.h"
 #include "Engine/Core/Reflection.h"
 #include "Engine/Tween/TweenManager.h"
-#include "UI/BattleTutorialPipeline.h"
+#include "UI/Tutorial/BattleTutorialPipeline.h"
 
 ENGINE_REGISTER_TYPE_AS(Battle::StageManager, "StageManager")
 

@@ -1,5 +1,7 @@
 #include "Script/UI/Tutorial/TutorialManager.h"
 
+#include "UI/Tutorial/TutorialPanle.h"
+
 namespace Manager {
 
 bool TutorialManager::IsFinished(Data::TutorialType id) const {
@@ -21,6 +23,11 @@ Config::TutorialInfo* TutorialManager::ShowableTutorial(Data::TutorialType id, b
 
 void TutorialManager::Finish(Data::TutorialType id) {
     if (tutorialData) tutorialData->Finish(id);
+}
+
+void TutorialManager::TryShowTutorial(Data::TutorialType id, Engine::Transform* target, bool force,
+                                      std::function<void()> nextCallback) {
+    if (Config::TutorialInfo* info = ShowableTutorial(id, force)) TutorialPanle::Show(info, target, std::move(nextCallback));
 }
 
 } // namespace Manager

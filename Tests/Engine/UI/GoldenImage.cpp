@@ -1,5 +1,7 @@
 #include "GoldenImage.h"
 
+#include "Engine/Platform/Display.h"
+#include "Engine/Render/SceneRenderer.h"
 #include "Engine/Render/SdlRenderBackend.h"
 
 #include <SDL.h>
@@ -7,6 +9,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 
 namespace UiTest {
 
@@ -28,6 +31,14 @@ const std::uint8_t* Pixel(SDL_Surface* s, int x, int y) {
     return static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch + x * 4;
 }
 } // namespace
+
+SDL_Surface* DrawScreen() {
+    static std::unique_ptr<Engine::SdlRenderBackend> backend;
+    backend = Engine::SdlRenderBackend::Software(Engine::Screen::Width(), Engine::Screen::Height());
+    Engine::SceneRenderer::PrepareFrame();
+    Engine::SceneRenderer::Render(*backend);
+    return backend->Target();
+}
 
 ::testing::AssertionResult MatchesGolden(SDL_Surface* actual, const std::string& name) {
     if (!actual) return ::testing::AssertionFailure() << "nothing was drawn for " << name;

@@ -13,4 +13,8 @@ namespace UiTest {
 // the golden instead.
 ::testing::AssertionResult MatchesGolden(SDL_Surface* actual, const std::string& name);
 
+// Lays the canvases out and draws the current screen with the software renderer at the screen's
+// size; the surface lives until the next call.
+SDL_Surface* DrawScreen();
+
 } // namespace UiTest

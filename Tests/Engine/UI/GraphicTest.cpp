@@ -96,3 +96,26 @@ TEST_F(GraphicTest, TextPreferredSizeFollowsWrapping) {
 }
 
 } // namespace
+
+TEST_F(GraphicTest, AMaterialCutOutLeavesItsRectangleUndrawn) {
+    auto object = Box("dim", Root(), {400, 400});
+    auto dim = object->AddComponent<Graphic>();
+    dim->color = {1, 0, 0, 1};
+    // Centred 100 canvas units right of the canvas's centre, 60 by 40 units.
+    dim->material = std::make_shared<Material>();
+    dim->material->SetVector("_Center", {100, 0, 0, 0});
+    dim->material->SetFloat("_SliderX", 30);
+    dim->material->SetFloat("_SliderY", 20);
+    auto backend = SdlRenderBackend::Software(540, 960);
+    SceneRenderer::PrepareFrame();
+    SceneRenderer::Render(*backend);
+    auto* pixels = static_cast<std::uint8_t*>(backend->Target()->pixels);
+    int pitch = backend->Target()->pitch;
+    auto red = [&](int x, int yUp) { return pixels[(960 - 1 - yUp) * pitch + x * 4]; };
+    // Half scale on this screen: the cut-out is 30 by 20 pixels around (320, 480).
+    EXPECT_LT(red(320, 480), 50) << "inside the cut-out";
+    EXPECT_LT(red(333, 488), 50) << "inside the cut-out";
+    EXPECT_GT(red(340, 480), 200) << "right of it";
+    EXPECT_GT(red(320, 495), 200) << "above it";
+    EXPECT_GT(red(270, 480), 200) << "the canvas's centre";
+}

@@ -1,21 +1,18 @@
 #include "BattleFixture.h"
 #include "Battle/Managers/StageManager.h"
-#include "UI/BattleTutorialPipeline.h"
 
 using namespace BattleTest;
 
-TEST_F(BattleFixture, TheStageIntroHoldsTheBattleUntilTheFrameArrivesThenStartsTheTutorial) {
+TEST_F(BattleFixture, TheStageIntroHoldsTheBattleUntilTheFrameArrives) {
     BuildBoard();
     ObjectRef top = Engine::GameObject::Create("top");
     ObjectRef bottom = Engine::GameObject::Create("bottom");
     top->GetTransform().SetPosition(glm::vec3(0.0f, 5.0f, 0.0f));
     bottom->GetTransform().SetPosition(glm::vec3(0.0f, -5.0f, 0.0f));
     ObjectRef stage = Engine::GameObject::Create("stage");
-    auto tutorial = stage->AddComponent<BattleTutorialPipeline>();
     auto intro = stage->AddComponent<StageManager>();
     intro->top = Engine::Ref<Engine::Transform>(&top->GetTransform());
     intro->bottom = Engine::Ref<Engine::Transform>(&bottom->GetTransform());
-    intro->tutorialPipeline = tutorial;
 
     Step();
     EXPECT_TRUE(SceneVariants::IsPause());
@@ -25,12 +22,4 @@ TEST_F(BattleFixture, TheStageIntroHoldsTheBattleUntilTheFrameArrivesThenStartsT
     EXPECT_FALSE(SceneVariants::IsPause());
     EXPECT_FLOAT_EQ(bottom->GetTransform().Position().y, 0.0f);
     EXPECT_FLOAT_EQ(top->GetTransform().Position().y, 0.0f);
-    EXPECT_EQ(tutorial->StepsStarted(), 0);
-    RunFrames(61);
-    EXPECT_EQ(tutorial->StepsStarted(), 1) << "the first tutorial step one second later";
-
-    tutorial->firstStepFinished = true;
-    tutorial->Play();
-    RunFrames(70);
-    EXPECT_EQ(tutorial->StepsStarted(), 1);
 }

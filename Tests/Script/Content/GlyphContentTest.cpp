@@ -1,6 +1,9 @@
 #include <SDL_ttf.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "Engine/Render/RichText.h"
@@ -53,6 +56,21 @@ std::string Utf8(char32_t point) {
     return out;
 }
 
+// The labels written into an interface template or a scene, anywhere in its tree.
+template <typename Add>
+void AddTemplateTexts(const nlohmann::json& node, const std::string& origin, Add& add) {
+    if (node.is_array()) {
+        for (const auto& item : node) AddTemplateTexts(item, origin, add);
+        return;
+    }
+    if (!node.is_object()) return;
+    const bool text = node.contains("type") && node["type"] == "Text";
+    if (text && node.contains("fields") && node["fields"].contains("text") && node["fields"]["text"].is_string())
+        add(origin, node["fields"]["text"].get<std::string>());
+    for (const auto& [key, value] : node.items())
+        if (value.is_structured()) AddTemplateTexts(value, origin, add);
+}
+
 // Every text the shipped content puts on screen, with where it comes from.
 std::vector<std::pair<std::string, std::string>> VisibleTexts() {
     std::vector<std::pair<std::string, std::string>> texts;
@@ -94,6 +112,9 @@ std::vector<std::pair<std::string, std::string>> VisibleTexts() {
     add("save failure toast", Manager::SaveManager::SaveFailedText);
     for (const std::string& path : ShippedContent::AssetPaths("Config/教程"))
         if (auto* step = Engine::Resources::Load<Config::TutorialInfo>(path).Get()) add(path, step->text);
+    for (const char* folder : {"Prefabs/UI", "Scenes"})
+        for (const auto& file : std::filesystem::directory_iterator(std::string(CARDGAME_RESOURCES) + "/" + folder))
+            if (file.path().extension() == ".json") AddTemplateTexts(nlohmann::json::parse(std::ifstream(file.path())), file.path().filename().string(), add);
     return texts;
 }
 

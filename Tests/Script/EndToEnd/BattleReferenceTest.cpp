@@ -25,8 +25,8 @@ struct Reference {
 // alters the battle or the event log on purpose replaces the rows it changes, and says so in its
 // commit message.
 const std::vector<Reference> References = {
-    {0, 1, "win", 2699, 17, "1b65425d6780418a"},  {0, 2, "win", 2234, 13, "3068e6d3ed207bfb"},
-    {0, 3, "win", 1220, 8, "09a5bedeb45db2f4"},   {1, 1, "win", 3005, 18, "da3549b6441bb285"},
+    {0, 1, "win", 2724, 17, "e6728ef0c7051c23"},  {0, 2, "win", 2259, 13, "c6ee4effb35de66c"},
+    {0, 3, "win", 1245, 8, "d2dce3f09ec3942a"},   {1, 1, "win", 3005, 18, "da3549b6441bb285"},
     {1, 2, "win", 2868, 17, "061a1e3f8b719f5e"},  {1, 3, "win", 3007, 18, "c900a8459c8bb568"},
     {2, 1, "win", 4845, 29, "59e83bcfe969ce02"},  {2, 2, "win", 5037, 29, "5aaa37e233285712"},
     {2, 3, "win", 4054, 24, "e81b2ba0941929cd"},  {3, 1, "win", 5582, 33, "e28af9e1192637ea"},

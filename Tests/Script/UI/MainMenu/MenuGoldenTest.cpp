@@ -1,10 +1,6 @@
 #include <SDL.h>
 
-#include <memory>
-
 #include "Engine/Render/Font.h"
-#include "Engine/Render/SceneRenderer.h"
-#include "Engine/Render/SdlRenderBackend.h"
 #include "Script/UI/Level/MonsterDetailsPanel.h"
 #include "Tests/Engine/UI/GoldenImage.h"
 #include "Tests/Script/UI/MenuScene.h"
@@ -21,14 +17,8 @@ protected:
     }
     SDL_Surface* Draw() {
         Frames(20);
-        _backend = Engine::SdlRenderBackend::Software(Engine::Screen::Width(), Engine::Screen::Height());
-        Engine::SceneRenderer::PrepareFrame();
-        Engine::SceneRenderer::Render(*_backend);
-        return _backend->Target();
+        return UiTest::DrawScreen();
     }
-
-private:
-    std::unique_ptr<Engine::SdlRenderBackend> _backend;
 };
 
 TEST_F(MenuGoldenTest, TheLevelPageWithTheBossPickerAndTheLockedLevels) {
