@@ -4,9 +4,8 @@
 #include "Script/Audio/AudioManager.h"
 #include "Script/Core/GameState.h"
 #include "Script/Core/Loading.h"
-#include "Script/Data/SaveManager.h"
+#include "Script/UI/Common/ProgressSaving.h"
 #include "Script/UI/ListUIHelper.h"
-#include "Script/UI/ToastManager.h"
 #include "Script/UI/UILayer.h"
 #include "UI/DropItemView.h"
 
@@ -43,28 +42,19 @@ void EndPanel::Setup(bool isWin) {
     if (!isWin) return;
     const int level = GameUtility::GameState::level;
     const bool clearedBefore = levelListData && levelListData->IsCleard(level);
-    // A full disk must not stop the win half way: every change still happens in memory.
-    Manager::SaveManager::FailureScope saving;
     // The clear is saved before the rewards, so a crash in between can lose a reward but never grant
     // the first-clear rewards a second time.
-    if (levelListData) levelListData->AddClear(level, 0);
-    ApplyDrop(clearedBefore);
+    Manager::ProgressSaving::Apply([&] {
+        if (levelListData) levelListData->AddClear(level, 0);
+        ApplyDrop(clearedBefore);
+    });
     SetDropListView();
-    if (saving.Failed()) ShowSaveFailure();
 }
 
 void EndPanel::ApplyDrop(bool clearedBefore) {
     const int level = GameUtility::GameState::level;
     Config::DropGroupAsset* group = levelListConfig ? levelListConfig->GetDropGroup(level) : nullptr;
     if (group) group->ApplyDrop(clearedBefore);
-}
-
-void EndPanel::ShowSaveFailure() {
-    try {
-        Manager::ToastManager::Instance()->CreatToast(Manager::SaveManager::SaveFailedText);
-    } catch (const std::exception& e) {
-        Engine::Log::Error(std::string("EndPanel: the save failure could not be shown: ") + e.what());
-    }
 }
 
 void EndPanel::SetDropListView() {

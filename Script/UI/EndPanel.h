@@ -30,8 +30,6 @@ public:
     // Rolls the level's drops; a level cleared before gets only the repeating rows.
     void ApplyDrop(bool clearedBefore);
     void SetDropListView();
-    // The toast that tells the player the win was not saved.
-    void ShowSaveFailure();
     // The panel's button: back to the main menu.
     void EndBattle();
 
