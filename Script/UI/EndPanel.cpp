@@ -8,6 +8,7 @@
 #include "Script/UI/ListUIHelper.h"
 #include "Script/UI/UILayer.h"
 #include "UI/DropItemView.h"
+#include "UI/LevelDrops.h"
 
 ENGINE_REGISTER_TYPE(EndPanel)
 
@@ -51,11 +52,11 @@ void EndPanel::Setup(bool isWin) {
     SetDropListView();
 }
 
-void EndPanel::ApplyDrop(bool clearedBefore) {
-    const int level = GameUtility::GameState::level;
-    Config::DropGroupAsset* group = levelListConfig ? levelListConfig->GetDropGroup(level) : nullptr;
-    if (group) group->ApplyDrop(clearedBefore);
-}
+void EndPanel::ApplyDrop(bool clearedBefore) { LevelDrops::RollDrops(clearedBefore, levelListConfig.Get()); }
+
+std::vector<Data::CardInfoPtr> EndPanel::GetCardList() const { return LevelDrops::GetCardList(levelListConfig.Get(), cardConfig.Get()); }
+
+std::vector<Data::EquipDataPtr> EndPanel::GetEquipList() const { return LevelDrops::GetEquipList(levelListConfig.Get()); }
 
 void EndPanel::SetDropListView() {
     if (!dropParent || !levelListConfig) return;

@@ -17,8 +17,6 @@ public:
 
     glm::vec3 TargetMin() const { return _targetMin; }
     glm::vec3 TargetMax() const { return _targetMax; }
-    // The mesh the overlay draws now, in its local space.
-    void PopulateMesh(Engine::Mesh& mesh) { OnPopulateMesh(mesh); }
 
     static void DeclareFields(Engine::FieldList<HollowOutMask>& f);
 

@@ -100,7 +100,7 @@ Engine::Routine TutorialPanle::FollowTarget(Engine::Ref<Config::TutorialInfo> st
 
 // The battle is held, so the target stands still: the catcher goes to the target's point on the
 // screen, which is its world position on this one-to-one canvas.
-void TutorialPanle::PlaceOnScreen(Engine::RectTransform& catcher, Engine::RectTransform& bubble, const Engine::Transform& stepTarget) {
+void TutorialPanle::PlaceOnScreen(Engine::RectTransform& catcher, Engine::RectTransform& bubble, Engine::Transform& stepTarget) {
     const glm::vec2 s = GameUtility::Utility::ConvertTransformToScreenPoint(stepTarget);
     const glm::vec3 point(s, 0.0f);
     catcher.UpdatePlacementChain();
@@ -115,7 +115,7 @@ void TutorialPanle::PlaceOnScreen(Engine::RectTransform& catcher, Engine::RectTr
     const float rise = 0.5f * (bubble.SizeDelta().y + catcherSize.y) * unitsToWorld;
     bubble.UpdatePlacementChain();
     bubble.SetPosition(glm::vec3(s.x, s.y + rise, 0.0f));
-    if (hollowOutMask) hollowOutMask->SetBouds(RectOf(const_cast<Engine::Transform*>(&stepTarget)), Engine::Bounds{centre, glm::vec3(catcherSize, 0.0f)});
+    if (hollowOutMask) hollowOutMask->SetBouds(RectOf(&stepTarget), Engine::Bounds{centre, glm::vec3(catcherSize, 0.0f)});
 }
 
 void TutorialPanle::PlaceInPanel(Engine::RectTransform& catcher, Engine::RectTransform& bubble, Engine::Transform& stepTarget) {

@@ -50,7 +50,7 @@ public:
 
 private:
     Engine::Routine FollowTarget(Engine::Ref<Config::TutorialInfo> step, Engine::Ref<Engine::Transform> stepTarget);
-    void PlaceOnScreen(Engine::RectTransform& catcher, Engine::RectTransform& bubble, const Engine::Transform& stepTarget);
+    void PlaceOnScreen(Engine::RectTransform& catcher, Engine::RectTransform& bubble, Engine::Transform& stepTarget);
     void PlaceInPanel(Engine::RectTransform& catcher, Engine::RectTransform& bubble, Engine::Transform& stepTarget);
     Engine::RectTransform* Bubble() const;
     void OnClickMask(Config::TutorialInfo* step);

@@ -32,7 +32,7 @@ protected:
 
     Engine::Mesh Mesh() {
         Engine::Mesh mesh;
-        overlay->PopulateMesh(mesh);
+        overlay->BuildMesh(mesh);
         return mesh;
     }
 

@@ -212,3 +212,30 @@ TEST_F(PipelineTest, AMissingWidgetEndsTheChainWithoutAStep) {
 }
 
 } // namespace
+
+namespace {
+
+using namespace TutorialTest;
+
+TEST_F(TutorialFixture, TheTemplatesGuideIsIdleButCutsOutATargetWhenGivenOne) {
+    manager->TryShowTutorial(TutorialType::义肢防御机制1, nullptr, false, nullptr);
+    Step();
+    ASSERT_NE(Shown(), nullptr);
+    RectGuidanceController& guide = *Shown()->rect;
+    EXPECT_FALSE(guide.GetGameObject().ActiveSelf()) << "nothing in the game drives it";
+    guide.GetGameObject().SetActive(true);
+    Engine::RectTransform& target = RectOf(*Shown()->contentText);
+    guide.SetTarget(&target);
+    ASSERT_TRUE(guide.canvas) << "the panel's own canvas";
+    auto material = guide.GetGameObject().GetComponent<Engine::Image>()->material;
+    ASSERT_NE(material, nullptr);
+    const glm::vec3 centre = guide.canvas->GetTransform().InverseTransformPoint(
+        (target.WorldCorners()[0] + target.WorldCorners()[2]) * 0.5f);
+    EXPECT_NEAR(material->GetVector("_Center").x, centre.x, 0.01f);
+    EXPECT_NEAR(material->GetVector("_Center").y, centre.y, 0.01f);
+    RunFrames(90);
+    EXPECT_NEAR(material->GetFloat("_SliderX"), target.Size().x * 0.5f, 0.5f);
+    EXPECT_NEAR(material->GetFloat("_SliderY"), target.Size().y * 0.5f, 0.5f);
+}
+
+} // namespace
