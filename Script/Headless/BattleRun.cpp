@@ -84,8 +84,8 @@ void Play(const BattleRunSettings& settings, BattleRunResult& result) {
     AutoPlayer player;
     const double frameSeconds = settings.frameSeconds > 0.0f ? settings.frameSeconds : 0.02;
     // Kept below the range of the count, where the conversion would be undefined.
-    const double wanted = std::clamp(settings.maxSeconds / frameSeconds + 0.5, 0.0, 9.0e18);
-    const long long maxFrames = static_cast<long long>(wanted);
+    long long maxFrames = static_cast<long long>(std::clamp(settings.maxSeconds / frameSeconds + 0.5, 0.0, 9.0e18));
+    if (settings.maxFrames > 0) maxFrames = std::min(maxFrames, settings.maxFrames);
     while (result.frames < maxFrames && EndResult().empty()) {
         if (settings.autoplay) player.Step();
         if (settings.beforeFrame) settings.beforeFrame(result.frames);
@@ -160,6 +160,7 @@ BattleRunResult HeadlessBattle::Run(const BattleRunSettings& settings) {
         result.saveError = "CardGame: progress could not be saved: " + SaveManager::Failures().front();
     }
     if (!settings.tracePath.empty() && !Battle::BattleTrace::WriteJsonLines(settings.tracePath)) result.exitCode = 1;
+    if (!Engine::Presentation::FinishScreenshot()) result.exitCode = 1;
     Engine::Presentation::Stop();
     ResetGameState();
     return result;
