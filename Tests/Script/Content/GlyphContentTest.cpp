@@ -12,6 +12,8 @@
 #include "Script/Data/LevelListConfig.h"
 #include "Script/Data/MonsterAsset.h"
 #include "Tests/Script/Content/ContentFixture.h"
+#include "UI/Character/PropertyListView.h"
+#include "UI/Equip/EquipListView.h"
 
 using namespace ContentTest;
 using Manager::ConfigManager;
@@ -118,6 +120,9 @@ std::vector<std::pair<std::string, std::string>> VisibleTexts() {
     for (const char* folder : {"Prefabs/UI", "Scenes"})
         for (const auto& file : std::filesystem::directory_iterator(std::string(CARDGAME_RESOURCES) + "/" + folder))
             if (file.path().extension() == ".json") AddTemplateTexts(nlohmann::json::parse(std::ifstream(file.path())), file.path().filename().string(), add);
+    add("equipment list", EquipListView::BagFullToast);
+    Battle::ChaProperty every(1, 1, 1, 1, 1);
+    for (const PropertyListView::Line& line : PropertyListView::Lines(every)) add("record view", PropertyListView::Format(line));
     return texts;
 }
 
