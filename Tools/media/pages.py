@@ -52,6 +52,11 @@ def scroll_list(name, transform, path, content):
                                        movementType=2)], [viewport])
 
 
+def page_backdrop():
+    """A page covers the menu's content area and takes the presses that fall between its controls."""
+    return comp('Image', color=colour('#140e0a'), raycastTarget=True)
+
+
 # ---------------------------------------------------------------- equipment
 
 def equip_view(name='equip-view', pos=(0, 0)):
@@ -154,7 +159,7 @@ def character_panel():
                      bag_scroll, [comp('BagPanel')])
     bag['children'].insert(0, label('title', '背包', (400, 56), font=40, tint=GOLD_TEXT, align=3))
     bag['children'][0]['transform'] = top_band(56, 0, 0)
-    return node('character-panel', stretch(), [comp('Image', color=colour('#000000', 0.0), raycastTarget=False),
+    return node('character-panel', stretch(), [page_backdrop(),
                                                comp('ChaPanel')], [header, equipped, bag])
 
 
@@ -229,7 +234,7 @@ def card_panel():
     panel = comp('CardPanel', listParent='deck', cellTemplate={'resource': 'Prefabs/UI/battle-card-cell'},
                  libParent='library/Viewport/Content', collectionText='header/collection',
                  detailButton='header/btn-detail')
-    return node('card-panel', stretch(), [comp('Image', color=colour('#000000', 0.0), raycastTarget=False), panel],
+    return node('card-panel', stretch(), [page_backdrop(), panel],
                 [header, deck, library])
 
 
