@@ -24,24 +24,33 @@ void DropItemView::SyncTransforms(const Config::DropItem& dropItem) {
     if (dropItem.type == DropType::技能 && !cardView)
         if (auto* child = Child(*this, "card-view")) cardView = child->GetComponent<Manager::CardView>();
     if (dropItem.type == DropType::装备 && !equipView)
-        if (auto* child = Child(*this, "equip-view")) equipView = Engine::Ref<Engine::GameObject>(child);
+        if (auto* child = Child(*this, "equip-view")) equipView = child->GetComponent<EquipView>();
     if (dropItem.type == DropType::钱币 && !goldView)
         if (auto* child = Child(*this, "gold-view")) goldView = child->GetComponent<GoldView>();
     Show(cardView, dropItem.type == DropType::技能);
-    if (equipView) equipView->SetActive(dropItem.type == DropType::装备);
+    Show(equipView, dropItem.type == DropType::装备);
     Show(goldView, dropItem.type == DropType::钱币);
 }
 
 void DropItemView::Setup(const Config::DropItem& dropItem) {
     SyncTransforms(dropItem);
     switch (dropItem.type) {
-    case Config::DropType::技能:
-        if (cardView) cardView->SetupAsync(std::make_shared<Data::CardInfo>(dropItem.id, dropItem.level));
-        break;
-    case Config::DropType::钱币:
-        if (goldView) goldView->Setup(dropItem.level);
-        break;
-    default:
-        break;
+    case Config::DropType::技能: SetCardView(dropItem); break;
+    case Config::DropType::装备: SetEquipView(dropItem); break;
+    case Config::DropType::钱币: SetGold(dropItem); break;
+    default: break;
     }
+}
+
+void DropItemView::SetCardView(const Config::DropItem& dropItem) {
+    if (cardView) cardView->SetupAsync(std::make_shared<Data::CardInfo>(dropItem.id, dropItem.level));
+}
+
+void DropItemView::SetEquipView(const Config::DropItem& dropItem) {
+    if (equipView) equipView->Setup(std::make_shared<Data::EquipData>(dropItem.id, dropItem.level));
+}
+
+// A gold item keeps its amount in its level.
+void DropItemView::SetGold(const Config::DropItem& dropItem) {
+    if (goldView) goldView->Setup(dropItem.level);
 }

@@ -3,19 +3,22 @@
 #include "Engine/Core/Reflection.h"
 #include "Script/Data/DropGroupAsset.h"
 #include "Script/UI/CardView.h"
+#include "UI/Equip/EquipView.h"
 #include "UI/GoldView.h"
 
 // One cell of the drop list: the face of a card, an equipment item or a gold amount.
 class DropItemView : public Engine::Component {
 public:
     Engine::Ref<Manager::CardView> cardView;
-    // The equipment face; it is shown for equipment but its content is not filled yet.
-    Engine::Ref<Engine::GameObject> equipView;
+    Engine::Ref<EquipView> equipView;
     Engine::Ref<GoldView> goldView;
 
     void Setup(const Config::DropItem& dropItem);
     // Finds the face of the item's type when not held yet, then shows only that face.
     void SyncTransforms(const Config::DropItem& dropItem);
+    void SetCardView(const Config::DropItem& dropItem);
+    void SetEquipView(const Config::DropItem& dropItem);
+    void SetGold(const Config::DropItem& dropItem);
 
     static void DeclareFields(Engine::FieldList<DropItemView>& f) {
         f.Add("cardView", &DropItemView::cardView).Add("equipView", &DropItemView::equipView).Add("goldView", &DropItemView::goldView);

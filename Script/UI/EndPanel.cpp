@@ -7,6 +7,7 @@
 #include "Script/UI/ListUIHelper.h"
 #include "Script/UI/UILayer.h"
 #include "UI/DropItemView.h"
+#include "UI/LevelDrops.h"
 
 ENGINE_REGISTER_TYPE(EndPanel)
 
@@ -45,12 +46,11 @@ void EndPanel::Setup(bool isWin) {
     if (levelListData) levelListData->AddClear(GameUtility::GameState::level, 0);
 }
 
-void EndPanel::ApplyDrop() {
-    const int level = GameUtility::GameState::level;
-    const bool clearedBefore = levelListData && levelListData->IsCleard(level);
-    Config::DropGroupAsset* group = levelListConfig ? levelListConfig->GetDropGroup(level) : nullptr;
-    if (group) group->ApplyDrop(clearedBefore);
-}
+void EndPanel::ApplyDrop() { LevelDrops::ApplyDrop(levelListData.Get(), levelListConfig.Get()); }
+
+std::vector<Data::CardInfoPtr> EndPanel::GetCardList() const { return LevelDrops::GetCardList(levelListConfig.Get(), cardConfig.Get()); }
+
+std::vector<Data::EquipDataPtr> EndPanel::GetEquipList() const { return LevelDrops::GetEquipList(levelListConfig.Get()); }
 
 void EndPanel::SetDropListView() {
     if (!dropParent || !levelListConfig) return;

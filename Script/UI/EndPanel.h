@@ -29,6 +29,9 @@ public:
     void Setup(bool isWin);
     void ApplyDrop();
     void SetDropListView();
+    // The drop panel's lists of the last roll; nothing shows them here.
+    std::vector<Data::CardInfoPtr> GetCardList() const;
+    std::vector<Data::EquipDataPtr> GetEquipList() const;
     // The panel's button: back to the main menu.
     void EndBattle();
 

@@ -24,11 +24,15 @@ namespace GameTest {
 class ShippedSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Manager::ResetGameState();
         _folder = std::filesystem::temp_directory_path() /
                   ("cardgame-scene-" + std::to_string(::getpid()) + "-" +
                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(_folder);
+        Boot();
+    }
+    // A fresh process state on the test's data folder.
+    void Boot() {
+        Manager::ResetGameState();
         Engine::Resources::SetRoot(CARDGAME_RESOURCES);
         Engine::Paths::SetDataDir(_folder.string());
         Engine::Preferences::Reload();
@@ -37,6 +41,11 @@ protected:
         std::string error;
         ASSERT_TRUE(Engine::Presentation::Start(Engine::PresentationSettings{}, error)) << error;
         Engine::Screen::SetSize(540, 960);
+    }
+    // The same data folder in a new run of the game.
+    void Restart() {
+        Engine::Presentation::Stop();
+        Boot();
     }
     void TearDown() override {
         Engine::Presentation::Stop();

@@ -12,6 +12,8 @@ sys.path.insert(0, HERE)
 sys.dont_write_bytecode = True
 
 import art        # noqa: E402
+import equip      # noqa: E402
+import pages      # noqa: E402
 import templates  # noqa: E402
 import widgets    # noqa: E402
 
@@ -112,10 +114,19 @@ def battle_templates():
     write_template('Prefabs/UI/Toast', templates.toast())
 
 
+def equip_art():
+    for relative, canvas in equip.equipment(ROOT):
+        write_png(relative, canvas)
+
+
 def sounds():
     import sounds as synth
     for relative, samples in synth.all_clips():
         write(relative + '.wav', synth.wav_bytes(samples))
+
+
+def page_media():
+    pages.build(write_template)
 
 
 def menu_media():
@@ -129,7 +140,7 @@ def widget_media():
 
 
 STEPS = {'sprites': [fighter_art, card_art, effect_art, buff_art], 'templates': [battle_templates], 'sounds': [sounds],
-         'widgets': [widget_media], 'menu': [menu_media]}
+         'widgets': [widget_media], 'menu': [menu_media], 'pages': [equip_art, page_media]}
 
 
 def main():

@@ -6,6 +6,7 @@
 
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/GameObject.h"
 #include "Engine/Core/Reflection.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/UI/EventHandlers.h"

@@ -7,10 +7,13 @@
 #include <set>
 
 #include "Engine/Render/RichText.h"
+#include "Engine/UI/Text.h"
 #include "Script/Data/EquipData.h"
 #include "Script/Data/LevelListConfig.h"
 #include "Script/Data/MonsterAsset.h"
 #include "Tests/Script/Content/ContentFixture.h"
+#include "UI/Character/PropertyListView.h"
+#include "UI/Equip/EquipListView.h"
 
 using namespace ContentTest;
 using Manager::ConfigManager;
@@ -108,11 +111,18 @@ std::vector<std::pair<std::string, std::string>> VisibleTexts() {
             add("buff " + buff.id, buff.id);
             add("buff " + buff.id, buff.desc);
         }
+    // The fixed labels of the interface templates.
+    for (const std::string& path : ShippedContent::AssetPaths("Prefabs/UI"))
+        if (auto root = Engine::Resources::Load<Engine::GameObject>(path))
+            for (const auto& label : root->GetComponentsInChildren<Engine::Text>(true)) add(path, label->text);
     for (const std::string& path : ShippedContent::AssetPaths("Config/教程"))
         if (auto* step = Engine::Resources::Load<Config::TutorialInfo>(path).Get()) add(path, step->text);
     for (const char* folder : {"Prefabs/UI", "Scenes"})
         for (const auto& file : std::filesystem::directory_iterator(std::string(CARDGAME_RESOURCES) + "/" + folder))
             if (file.path().extension() == ".json") AddTemplateTexts(nlohmann::json::parse(std::ifstream(file.path())), file.path().filename().string(), add);
+    add("equipment list", EquipListView::BagFullToast);
+    Battle::ChaProperty every(1, 1, 1, 1, 1);
+    for (const PropertyListView::Line& line : PropertyListView::Lines(every)) add("record view", PropertyListView::Format(line));
     return texts;
 }
 

@@ -1,5 +1,6 @@
 #include "Engine/Core/Random.h"
 #include "Headless/AutoPlayer.h"
+#include "Script/Audio/AudioPlayer.h"
 #include "Script/Core/Utility.h"
 #include "Script/Data/LevelListData.h"
 #include "Tests/Script/UI/MenuScene.h"
@@ -56,7 +57,7 @@ protected:
     static Data::LevelListData& Cleared() { return *Engine::Resources::Load<Data::LevelListData>("Data/通关记录"); }
 };
 
-TEST_F(MenuFlowTest, AFirstStartPlaysTheTutorialThenTheMenuOpensEachNextLevel) {
+TEST_F(MenuFlowTest, AFirstStartPlaysTheTutorialThenTheMenuOpensEachNextLevelAndASecondStartGoesToTheMenu) {
     ASSERT_TRUE(Engine::SceneManager::LoadScene(GameUtility::GameState::StartScene));
     Frames(2);
     Click("UI/start");
@@ -65,6 +66,7 @@ TEST_F(MenuFlowTest, AFirstStartPlaysTheTutorialThenTheMenuOpensEachNextLevel) {
     bool won = Fight();
     LeaveBattle();
     menu = Engine::GameObject::Find("UI/tabs")->GetComponent<Manager::MainMenuUI>();
+    EXPECT_EQ(Manager::AudioPlayer::Instance()->currBgm, Manager::AudioPlayer::MenuTrack) << "the menu plays its own tune";
     if (!won) WinFromTheMenu(0);
     EXPECT_TRUE(Cleared().IsCleard(0));
     EXPECT_TRUE(Shown(Entry(0), "foldout-off/cleared"));
@@ -77,6 +79,15 @@ TEST_F(MenuFlowTest, AFirstStartPlaysTheTutorialThenTheMenuOpensEachNextLevel) {
     EXPECT_TRUE(Shown(Entry(1), "foldout-off/cleared"));
     EXPECT_TRUE(Shown(Entry(2), "foldout-off/unlock")) << "a win opens the next level";
     EXPECT_TRUE(Shown(Entry(3), "foldout-off/lock"));
+
+    Restart();
+    ASSERT_TRUE(Engine::SceneManager::LoadScene(GameUtility::GameState::StartScene));
+    Frames(2);
+    Click("UI/start");
+    ASSERT_TRUE(RunUntilScene("Main")) << "a second start goes straight to the menu";
+    Frames(3);
+    menu = Engine::GameObject::Find("UI/tabs")->GetComponent<Manager::MainMenuUI>();
+    EXPECT_TRUE(Shown(Entry(2), "foldout-off/unlock")) << "the progress was saved";
 }
 
 } // namespace

@@ -31,7 +31,7 @@ protected:
         gold->AddComponent<GoldView>();
         Engine::Ref<Engine::GameObject> level = Engine::GameObject::CreateWith<Engine::RectTransform>("level", &gold->GetTransform());
         Engine::GameObject::CreateWith<Engine::RectTransform>("text", &level->GetTransform())->AddComponent<Engine::Text>();
-        Engine::GameObject::CreateWith<Engine::RectTransform>("equip-view", &cell->GetTransform());
+        Engine::GameObject::CreateWith<Engine::RectTransform>("equip-view", &cell->GetTransform())->AddComponent<EquipView>();
         ASSERT_TRUE(panel->levelListData && panel->levelListConfig);
     }
     void TearDown() override {
@@ -95,15 +95,15 @@ TEST_F(EndPanelTest, CellShowsOnlyTheFaceOfItsItemsType) {
     Engine::Ref<DropItemView> cell = Cells().front();
     cell->Setup(Config::DropItem("All", Config::DropType::装备, 3));
     ASSERT_TRUE(cell->equipView);
-    EXPECT_TRUE(cell->equipView->ActiveSelf());
+    EXPECT_TRUE(cell->equipView->GetGameObject().ActiveSelf());
     cell->Setup(Config::DropItem("", Config::DropType::钱币, 150));
     ASSERT_TRUE(cell->goldView);
     EXPECT_TRUE(cell->goldView->GetGameObject().ActiveSelf());
-    EXPECT_FALSE(cell->equipView->ActiveSelf()) << "a face found earlier is hidden for another type";
+    EXPECT_FALSE(cell->equipView->GetGameObject().ActiveSelf()) << "a face found earlier is hidden for another type";
     EXPECT_EQ(cell->goldView->GetTransform().Find("level/text")->GetGameObject().GetComponent<Engine::Text>()->text, "150");
     cell->Setup(Config::DropItem("魂", Config::DropType::魂魄, 7));
     EXPECT_FALSE(cell->goldView->GetGameObject().ActiveSelf());
-    EXPECT_FALSE(cell->equipView->ActiveSelf());
+    EXPECT_FALSE(cell->equipView->GetGameObject().ActiveSelf());
 }
 
 } // namespace

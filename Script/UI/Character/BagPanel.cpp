@@ -1,0 +1,3 @@
+#include "UI/Character/BagPanel.h"
+
+ENGINE_REGISTER_TYPE(BagPanel)

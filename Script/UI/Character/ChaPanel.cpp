@@ -1,0 +1,3 @@
+#include "UI/Character/ChaPanel.h"
+
+ENGINE_REGISTER_TYPE(ChaPanel)

@@ -1,0 +1,3 @@
+#include "UI/Character/ChaView.h"
+
+ENGINE_REGISTER_TYPE(ChaView)

@@ -1,0 +1,3 @@
+#include "UI/Character/DialoguePanel.h"
+
+ENGINE_REGISTER_TYPE(DialoguePanel)

@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "Battle/Records/ChaProperty.h"
+#include "Engine/Core/Component.h"
+#include "Engine/Core/Reflection.h"
+
+// Lists the positive amounts of a property record, one "label  value" line per amount under its own object.
+class PropertyListView : public Engine::Component {
+public:
+    struct Line {
+        std::string label;
+        int value = 0;
+    };
+
+    void SetProperty(const Battle::ChaProperty& property) { UpdateList(property); }
+    void UpdateList(const Battle::ChaProperty& property);
+
+    // The amounts above 0, in the record's order; sizes and the move kind are not amounts and stay out.
+    static std::vector<Line> Lines(const Battle::ChaProperty& property);
+    static std::string Format(const Line& line) { return line.label + "  " + std::to_string(line.value); }
+
+    static void DeclareFields(Engine::FieldList<PropertyListView>&) {}
+};
