@@ -9,6 +9,7 @@
 #include "Engine/Core/Instantiate.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Resources/Resources.h"
+#include "Engine/UI/Canvas.h"
 #include "Engine/Tween/TweenManager.h"
 #include "Engine/UI/RectTransform.h"
 #include "Script/Core/Utility.h"
@@ -26,6 +27,8 @@ constexpr float kPreviewScale = 0.6f;
 constexpr float kRefillRealSeconds = 0.08f;
 const char* const kUsedEffect = "prefabs/Effect/ui/u_卡牌使用";
 const char* const kUsedState = "kapaishiyong";
+// Above the fighters' displays (10) and the used-card effect (5).
+constexpr int kHandSortingOrder = 20;
 
 // Sets the x scale at once to 0 and unfolds it to `to`.
 void Unfold(Engine::Transform& node, glm::vec3 folded, float to) {
@@ -47,8 +50,18 @@ void HandCardList::Setup(Engine::Transform* hud, Battle::ChaState* owner) {
     if (auto* rect = dynamic_cast<Engine::RectTransform*>(&GetTransform())) _anchoredPosition = rect->AnchoredPosition();
     _hud = Engine::Ref<Engine::Transform>(hud);
     cs = Engine::Ref<Battle::ChaState>(owner);
+    DrawAboveOtherDisplays();
     DeckLoaded();
     AddCardToDeck();
+}
+
+// A held card travels over the other fighters' bars and buff icons, so the display that carries
+// the hand is drawn after theirs.
+void HandCardList::DrawAboveOtherDisplays() {
+    Engine::Ref<Engine::Canvas> canvas = GetGameObject().GetComponentInParent<Engine::Canvas>();
+    if (!canvas) return;
+    Engine::Canvas& root = canvas->RootCanvas();
+    root.sortingOrder = std::max(root.sortingOrder, kHandSortingOrder);
 }
 
 void HandCardList::DeckLoaded() {
