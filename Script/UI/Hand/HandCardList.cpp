@@ -3,6 +3,7 @@
 #include <algorithm>
 #include "Battle/ChaState.h"
 #include "Battle/Core/BattleAudio.h"
+#include "Battle/Core/Timers.h"
 #include "Battle/Skill/SkillObj.h"
 #include "Battle/Unit/EffectPlayer.h"
 #include "Engine/Core/GameObject.h"
@@ -27,6 +28,8 @@ constexpr float kPreviewScale = 0.6f;
 constexpr float kRefillRealSeconds = 0.08f;
 const char* const kUsedEffect = "prefabs/Effect/ui/u_卡牌使用";
 const char* const kUsedState = "kapaishiyong";
+// Somewhat longer than the used-card animation.
+constexpr float kUsedEffectRealSeconds = 0.6f;
 // Above the fighters' displays (10) and the used-card effect (5).
 constexpr int kHandSortingOrder = 20;
 
@@ -155,4 +158,10 @@ void HandCardList::PlayUsedEffect(glm::vec3 position) {
     copy->SetActive(true);
     copy->GetTransform().SetPosition(position);
     copy->AddComponent<Battle::EffectPlayer>()->Play(kUsedState);
+    // The effect player waits while the battle is paused; this flourish must not outlive its moment
+    // (an ending battle would leave it frozen under the result panel).
+    Engine::Ref<Engine::GameObject> shown = copy;
+    Battle::Timers::After(copy.Get(), kUsedEffectRealSeconds, true, [shown] {
+        if (shown) Engine::Destroy(shown);
+    });
 }
