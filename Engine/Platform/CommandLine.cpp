@@ -66,11 +66,12 @@ CommandLineParser& CommandLineParser::Unsigned(std::string name, std::string met
 }
 
 CommandLineParser& CommandLineParser::Seconds(std::string name, std::string metavar, std::string help,
-                                              std::optional<double>* target) {
-    return Option(std::move(name), std::move(metavar), std::move(help), [target](std::string_view value) {
+                                              std::optional<double>* target, double maximum) {
+    return Option(std::move(name), std::move(metavar), std::move(help), [target, maximum](std::string_view value) {
         std::optional<double> number = ParseNumber(value);
-        if (!number || !std::isfinite(*number) || *number <= 0.0)
-            return "needs a positive number of seconds, got '" + std::string(value) + "'";
+        if (!number || !std::isfinite(*number) || *number <= 0.0 || *number > maximum)
+            return "needs a positive number of seconds up to " + std::to_string(static_cast<long long>(maximum)) +
+                   ", got '" + std::string(value) + "'";
         *target = number;
         return std::string();
     });
@@ -132,18 +133,29 @@ std::string CommandLineParser::Usage() const {
 
 namespace {
 
+// Far beyond any battle, and far below where the frame count of a run would overflow.
+constexpr double MaxBattleSeconds = 1.0e9;
+
 CommandLineParser MakeParser(CommandLineOptions& o) {
     CommandLineParser parser("CardGame");
-    parser.Flag("--headless", "run without a window, null audio and a virtual clock of 1/60 s per frame", &o.headless)
+    parser.Flag("--headless", "run without a window, null audio and a virtual clock of 1/60 s per frame (0.02 s in a --level battle)", &o.headless)
         .Text("--data-dir", "DIR", "keep preferences and saves in DIR", &o.dataDir)
         .Unsigned("--seed", "N", "seed every random generator with N", &o.seed)
         .Integer("--frames", "N", "stop after N frames", &o.frames, 1)
         .Text("--screenshot", "FILE", "save the last frame as a PNG to FILE", &o.screenshot)
         .Integer("--level", "N", "start the battle of level N", &o.level, 0)
-        .Flag("--autoplay", "let the game play the player's side", &o.autoplay)
-        .Seconds("--max-seconds", "T", "stop after T seconds of game time", &o.maxSeconds)
-        .Text("--trace", "FILE", "write a trace of the run to FILE", &o.trace);
+        .Flag("--autoplay", "let the game play the player's side (with --level)", &o.autoplay)
+        .Seconds("--max-seconds", "T", "stop after T seconds of game time", &o.maxSeconds, MaxBattleSeconds)
+        .Text("--trace", "FILE", "write the battle's event log to FILE (with --level)", &o.trace);
     return parser;
+}
+
+// Options that only a battle reads are refused without one rather than ignored.
+std::string CheckCombination(const CommandLineOptions& o) {
+    if (o.level) return {};
+    if (o.autoplay) return "--autoplay needs --level";
+    if (!o.trace.empty()) return "--trace needs --level";
+    return {};
 }
 
 } // namespace
@@ -153,6 +165,7 @@ CommandLineResult CommandLine::Parse(const std::vector<std::string>& args) {
     CommandLineParser parser = MakeParser(result.options);
     bool help = false;
     std::string error = parser.Parse(args, help);
+    if (!help && error.empty()) error = CheckCombination(result.options);
     if (help) {
         result.run = false;
         result.exitCode = 0;
