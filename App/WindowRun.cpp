@@ -7,8 +7,11 @@
 bool StartPresentation(const Engine::CommandLineOptions& options) {
     Engine::PresentationSettings settings;
     settings.headless = options.headless;
+    // The name the start screen shows.
+    settings.window.title = "义肢剑客";
     settings.screenshotPath = options.screenshot;
-    settings.screenshotFrame = options.frames.value_or(1);
+    // The last frame, whether --frames ends the run or the player closes the window.
+    settings.screenshotFrame = 0;
     std::string error;
     if (!Engine::Presentation::Start(settings, error)) {
         std::fprintf(stderr, "CardGame: %s\n", error.c_str());
@@ -16,5 +19,7 @@ bool StartPresentation(const Engine::CommandLineOptions& options) {
     }
     return true;
 }
+
+bool FinishScreenshot() { return Engine::Presentation::FinishScreenshot(); }
 
 void StopPresentation() { Engine::Presentation::Stop(); }

@@ -49,7 +49,7 @@ int RunBattle(const Engine::CommandLineOptions& options) {
     settings.resources = CARDGAME_RESOURCES;
     settings.autoplay = options.autoplay;
     settings.screenshotPath = options.screenshot;
-    settings.screenshotFrame = options.frames.value_or(1);
+    settings.maxFrames = options.frames.value_or(0);
     Manager::BattleRunResult result = Manager::HeadlessBattle::Run(settings);
     if (!result.message.empty()) {
         std::fprintf(stderr, "%s\n", result.message.c_str());
@@ -96,6 +96,7 @@ int main(int argc, char** argv) {
     Engine::Application::Run(parsed.options.frames.value_or(0));
     std::printf("CardGame: frames=%lld fixedSteps=%lld\n", static_cast<long long>(Engine::Application::FramesRun()),
                 static_cast<long long>(Engine::Application::FixedStepsRun()));
+    const bool shot = FinishScreenshot();
     Shutdown();
-    return 0;
+    return shot ? 0 : 1;
 }

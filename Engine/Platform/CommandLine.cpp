@@ -134,16 +134,24 @@ namespace {
 
 CommandLineParser MakeParser(CommandLineOptions& o) {
     CommandLineParser parser("CardGame");
-    parser.Flag("--headless", "run without a window, null audio and a virtual clock of 1/60 s per frame", &o.headless)
+    parser.Flag("--headless", "run without a window, null audio and a virtual clock of 1/60 s per frame (0.02 s in a --level battle)", &o.headless)
         .Text("--data-dir", "DIR", "keep preferences and saves in DIR", &o.dataDir)
         .Unsigned("--seed", "N", "seed every random generator with N", &o.seed)
         .Integer("--frames", "N", "stop after N frames", &o.frames, 1)
         .Text("--screenshot", "FILE", "save the last frame as a PNG to FILE", &o.screenshot)
         .Integer("--level", "N", "start the battle of level N", &o.level, 0)
-        .Flag("--autoplay", "let the game play the player's side", &o.autoplay)
+        .Flag("--autoplay", "let the game play the player's side (with --level)", &o.autoplay)
         .Seconds("--max-seconds", "T", "stop after T seconds of game time", &o.maxSeconds)
-        .Text("--trace", "FILE", "write a trace of the run to FILE", &o.trace);
+        .Text("--trace", "FILE", "write the battle's event log to FILE (with --level)", &o.trace);
     return parser;
+}
+
+// Options that only a battle reads are refused without one rather than ignored.
+std::string CheckCombination(const CommandLineOptions& o) {
+    if (o.level) return {};
+    if (o.autoplay) return "--autoplay needs --level";
+    if (!o.trace.empty()) return "--trace needs --level";
+    return {};
 }
 
 } // namespace
@@ -153,6 +161,7 @@ CommandLineResult CommandLine::Parse(const std::vector<std::string>& args) {
     CommandLineParser parser = MakeParser(result.options);
     bool help = false;
     std::string error = parser.Parse(args, help);
+    if (!help && error.empty()) error = CheckCombination(result.options);
     if (help) {
         result.run = false;
         result.exitCode = 0;

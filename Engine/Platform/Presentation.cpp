@@ -21,6 +21,7 @@ struct PresentationState {
     PresentationSettings settings;
     std::unique_ptr<Window> window;
     bool screenshotWritten = false;
+    bool screenshotFailed = false;
     Uint64 lastFrameCounter = 0;
 };
 
@@ -48,6 +49,19 @@ void Pace() {
     state.lastFrameCounter = SDL_GetPerformanceCounter();
 }
 
+// One attempt: a path that cannot be written is reported once, not at every later frame.
+void WriteScreenshot(int frame) {
+    PresentationState& state = State();
+    const std::string& path = state.settings.screenshotPath;
+    if (Presentation::SaveScreenshot(path)) {
+        state.screenshotWritten = true;
+        Log::Info("screenshot of frame " + std::to_string(frame) + " written to " + path);
+    } else {
+        state.screenshotFailed = true;
+        Log::Error("the screenshot could not be written to " + path);
+    }
+}
+
 void DrawFrame() {
     PresentationState& state = State();
     SceneRenderer::PrepareFrame();
@@ -55,13 +69,9 @@ void DrawFrame() {
         SceneRenderer::Render(state.window->Backend());
         Pace();
     }
-    bool due = !state.settings.screenshotPath.empty() && !state.screenshotWritten &&
-               Application::FramesRun() + 1 >= state.settings.screenshotFrame;
-    if (due && Presentation::SaveScreenshot(state.settings.screenshotPath)) {
-        state.screenshotWritten = true;
-        Log::Info("screenshot of frame " + std::to_string(Application::FramesRun() + 1) + " written to " +
-                  state.settings.screenshotPath);
-    }
+    const int frame = int(Application::FramesRun() + 1);
+    const bool due = state.settings.screenshotFrame > 0 && frame >= state.settings.screenshotFrame;
+    if (due && !state.screenshotWritten && !state.screenshotFailed) WriteScreenshot(frame);
 }
 } // namespace
 
@@ -69,6 +79,7 @@ bool Presentation::Start(const PresentationSettings& settings, std::string& erro
     PresentationState& state = State();
     state.settings = settings;
     state.screenshotWritten = false;
+    state.screenshotFailed = false;
     if (!settings.headless) {
         state.window = Window::Open(settings.window, error);
         if (!state.window) return false;
@@ -98,6 +109,13 @@ bool Presentation::SaveScreenshot(const std::string& path) {
 }
 
 bool Presentation::ScreenshotWritten() { return State().screenshotWritten; }
+
+bool Presentation::FinishScreenshot() {
+    PresentationState& state = State();
+    if (state.settings.screenshotPath.empty() || state.screenshotWritten) return true;
+    if (!state.screenshotFailed) WriteScreenshot(int(Application::FramesRun()));
+    return state.screenshotWritten;
+}
 Window* Presentation::GetWindow() { return State().window.get(); }
 
 } // namespace Engine

@@ -8,9 +8,10 @@ namespace Engine {
 // How a run shows itself: a window (or nothing when headless) and an optional screenshot.
 struct PresentationSettings {
     bool headless = true;
-    // PNG written from the software renderer at the given frame (1 is the first frame).
+    // PNG written from the software renderer at the given frame (1 is the first frame); with 0 it
+    // is the last frame, written by FinishScreenshot when the run ends.
     std::string screenshotPath;
-    int screenshotFrame = 1;
+    int screenshotFrame = 0;
     Window::Settings window;
 };
 
@@ -25,6 +26,9 @@ public:
     // Draws the current frame with the software renderer at the screen size and writes a PNG.
     static bool SaveScreenshot(const std::string& path);
     static bool ScreenshotWritten();
+    // Writes the asked-for screenshot if no frame has written it yet (a last-frame shot, or a run
+    // that ended before its frame). False when one was asked for and could not be written.
+    static bool FinishScreenshot();
     static Window* GetWindow();
 };
 

@@ -222,7 +222,7 @@ Ref<GameObject> DemoScreen::Build() {
     auto canvas = CreateCanvas();
     Transform& root = canvas->GetTransform();
     auto title = Child(root, "title", {0, 820}, {1000, 160});
-    Label(title->GetTransform(), "卡牌对决", 96, kPaper, TextAnchor::MiddleCenter);
+    Label(title->GetTransform(), "义肢剑客", 96, kPaper, TextAnchor::MiddleCenter);
     auto subtitle = Child(root, "subtitle", {0, 720}, {1000, 60});
     Label(subtitle->GetTransform(), "引擎演示界面 · 竖屏 1080×1920", 36, {0.8f, 0.82f, 0.86f, 1.0f}, TextAnchor::MiddleCenter);
 

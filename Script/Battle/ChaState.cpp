@@ -85,11 +85,16 @@ void ChaState::InitBaseProp(const ChaProperty& cProp) {
     resource->stamina = 100;
 }
 
+ChaResource ChaState::ResourceAfter(const ChaResource& value) const {
+    ChaResource after = *resource + value;
+    after.hp = std::clamp(after.hp, 0, std::max(_prop.hp, 0));
+    after.power = std::clamp(after.power, 0, std::max(_prop.power, 0));
+    after.stamina = std::clamp(after.stamina, 0, 100);
+    return after;
+}
+
 void ChaState::ModResource(const ChaResource& value) {
-    resource = std::make_shared<ChaResource>(*resource + value);
-    resource->hp = std::clamp(resource->hp, 0, std::max(_prop.hp, 0));
-    resource->power = std::clamp(resource->power, 0, std::max(_prop.power, 0));
-    resource->stamina = std::clamp(resource->stamina, 0, 100);
+    resource = std::make_shared<ChaResource>(ResourceAfter(value));
     if (_prop.hp > 0 && resource->hp <= 0) Kill();
 }
 

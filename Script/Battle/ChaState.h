@@ -105,6 +105,8 @@ public:
 
     // Resources and immune time.
     void ModResource(const ChaResource& value);
+    // The resource that ModResource(value) would leave, clamped to the current maximums.
+    ChaResource ResourceAfter(const ChaResource& value) const;
     void SetImmuneTime(float time) { immuneTime(time); }
     void SetImmuneTimeForce(float time) { _immuneTime = time; }
     void ControlStateOrigin() { timelineControlState = ChaControlState::origin; }

@@ -159,7 +159,11 @@ void ChaState::AppendSkillRun(const std::string& skilling, const SkillObjRef& fr
     auto finish = [fresh, condition](ChaState* self) {
         auto timeline = std::make_shared<TimelineObj>(fresh->model.effect, self->Self(), Engine::Any(fresh));
         // The follow-up is paid only when its timeline runs.
-        if (SceneVariants::CreateTimeline(timeline)) SceneVariants::ModResource(self, condition * -1.0f);
+        if (SceneVariants::CreateTimeline(timeline)) {
+            const ChaResource payment = condition * -1.0f;
+            if (ChaState* pool = PoolOf(*self)) BattleTrace::Resource(*pool, "append", fresh->model.id, payment);
+            SceneVariants::ModResource(self, payment);
+        }
         fresh->cooldown = 0.1f;
     };
     TimelineObjRef awaited = SceneVariants::GetCasterTimeline(Self(), skilling);

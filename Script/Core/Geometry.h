@@ -13,10 +13,11 @@ public:
     Line() = default;
     explicit Line(const std::vector<glm::vec2>& points);
 
+    // On a tie Left and Top give the first point, Right and Bottom the second.
     glm::vec2 LeftPoint() const { return point[1].x < point[0].x ? point[1] : point[0]; }
-    glm::vec2 RightPoint() const { return point[1].x > point[0].x ? point[1] : point[0]; }
+    glm::vec2 RightPoint() const { return point[1].x >= point[0].x ? point[1] : point[0]; }
     glm::vec2 TopPoint() const { return point[1].y < point[0].y ? point[1] : point[0]; }
-    glm::vec2 BottomPoint() const { return point[1].y > point[0].y ? point[1] : point[0]; }
+    glm::vec2 BottomPoint() const { return point[1].y >= point[0].y ? point[1] : point[0]; }
     // True when the segments cross or touch.
     bool Cross(const Line& other) const;
     static float Mul(glm::vec2 a, glm::vec2 b, glm::vec2 c);

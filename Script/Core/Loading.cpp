@@ -69,6 +69,8 @@ void Loading::UpdateProgress(float value) {
     if (spriteFill) {
         if (!spriteFill->material) spriteFill->material = std::make_shared<Engine::Material>();
         spriteFill->material->SetFloat("_Progress", 1 - value / 100);
+        // The renderer does not read the material's progress: the drawn bar is the image's fill.
+        spriteFill->fillAmount = value / 100;
     }
     if (progressValue) progressValue->text = "加载中" + Config::SkillAsset::ShortFloat(value) + "%...";
 }

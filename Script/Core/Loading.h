@@ -22,7 +22,8 @@ public:
     Engine::Ref<Engine::Text> progressValue;
     Engine::Ref<Engine::Text> cardName;
     Engine::Ref<Engine::Text> cardDesc;
-    // The progress bar; its material's float "_Progress" runs from 1 (empty bar) to 0.
+    // The progress bar, a filled image showing the percentage; its material's float "_Progress"
+    // keeps the complement, 1 (empty bar) down to 0.
     Engine::Ref<Engine::Image> spriteFill;
     std::shared_ptr<Engine::SceneLoadOperation> asyncOperation;
 

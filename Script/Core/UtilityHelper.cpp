@@ -197,12 +197,19 @@ float UtilityHelper::TimerEnd() {
 }
 
 std::string UtilityHelper::CalcMD5(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("GetMD5HashFromFile() fail,error:cannot open " + path);
-    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    Md5 md5;
-    md5.Update(bytes.data(), bytes.size());
-    return md5.HexDigest();
+    // Every failure, whatever raised it, carries the one prefix callers look for.
+    try {
+        if (fs::is_directory(path)) throw std::runtime_error("is a directory: " + path);
+        std::ifstream in(path, std::ios::binary);
+        if (!in) throw std::runtime_error("cannot open " + path);
+        std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (in.bad()) throw std::runtime_error("cannot read " + path);
+        Md5 md5;
+        md5.Update(bytes.data(), bytes.size());
+        return md5.HexDigest();
+    } catch (const std::exception& e) {
+        throw std::runtime_error(std::string("GetMD5HashFromFile() fail,error:") + e.what());
+    }
 }
 
 std::int64_t UtilityHelper::GetFileSize(const std::string& filePath) { return std::int64_t(fs::file_size(filePath)); }

@@ -1,4 +1,5 @@
 #include "Headless/BattleRun.h"
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <nlohmann/json.hpp>
@@ -82,7 +83,8 @@ std::string EndResult() {
 void Play(const BattleRunSettings& settings, BattleRunResult& result) {
     AutoPlayer player;
     const double frameSeconds = settings.frameSeconds > 0.0f ? settings.frameSeconds : 0.02;
-    const long long maxFrames = static_cast<long long>(settings.maxSeconds / frameSeconds + 0.5);
+    long long maxFrames = static_cast<long long>(settings.maxSeconds / frameSeconds + 0.5);
+    if (settings.maxFrames > 0) maxFrames = std::min(maxFrames, settings.maxFrames);
     while (result.frames < maxFrames && EndResult().empty()) {
         if (settings.autoplay) player.Step();
         if (settings.beforeFrame) settings.beforeFrame(result.frames);
@@ -153,6 +155,7 @@ BattleRunResult HeadlessBattle::Run(const BattleRunSettings& settings) {
     result.casts = Battle::BattleTrace::PlayerCasts();
     result.hash = Battle::BattleTrace::HashText();
     if (!settings.tracePath.empty() && !Battle::BattleTrace::WriteJsonLines(settings.tracePath)) result.exitCode = 1;
+    if (!Engine::Presentation::FinishScreenshot()) result.exitCode = 1;
     Engine::Presentation::Stop();
     ResetGameState();
     return result;

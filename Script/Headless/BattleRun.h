@@ -24,9 +24,12 @@ struct BattleRunSettings {
     bool keepTrace = false;
     // Called before each frame with its number (from 0), after the player has looked at the battle.
     std::function<void(long long frame)> beforeFrame;
-    // An optional picture of a frame, for looking at a battle without a window.
+    // Frames after which the run stops even before the time is up; 0 for no such limit.
+    long long maxFrames = 0;
+    // An optional picture of a frame, for looking at a battle without a window: frame
+    // screenshotFrame (1 is the first), or with 0 the last frame of the run.
     std::string screenshotPath;
-    int screenshotFrame = 1;
+    int screenshotFrame = 0;
 };
 
 // How the battle went, as the one line the command prints.
@@ -40,7 +43,8 @@ struct BattleRunResult {
     long long frames = 0;
     int casts = 0;
     std::string hash;
-    // 0 when the battle ran; 2 for a level that does not exist, 1 for anything else that stopped it.
+    // 0 when the battle ran; 2 for a level that does not exist, 1 for anything else that stopped it
+    // or failed (a trace or screenshot that could not be written).
     int exitCode = 0;
     // The one-line reason when the battle could not start.
     std::string message;

@@ -104,10 +104,28 @@ void BattleTrace::TimelineEnd(const TimelineObj& timeline, bool removed) {
     Record(removed ? "timeline-removed" : "timeline-end", {{"who", NameOf(timeline.caster)}, {"id", timeline.model.id}});
 }
 
-void BattleTrace::Damage(const DamageInfo& record, int value, bool heal, bool critical, bool applied, int hpAfter) {
-    Record(heal ? "heal" : "damage", {{"from", NameOf(record.attacker)}, {"to", NameOf(record.defender)}, {"value", value},
-                                      {"critical", critical}, {"applied", applied}, {"hp", hpAfter},
-                                      {"tags", TagValues(record.tags)}});
+void BattleTrace::Damage(const DamageInfo& record, const DamageOutcome& outcome) {
+    if (!_open) return;
+    const Battle::Damage& parts = record.damage;
+    Record(outcome.heal ? "heal" : "damage",
+           {{"from", NameOf(record.attacker)}, {"to", NameOf(record.defender)}, {"value", outcome.value},
+            {"base", parts.Overall(outcome.heal)}, {"parts", std::vector<int>{parts.physics, parts.magic, parts.bullet}},
+            {"critRate", record.criticalRate}, {"critical", outcome.critical}, {"applied", outcome.applied},
+            {"popped", outcome.popped}, {"hp", outcome.hpAfter}, {"maxHp", outcome.maxHp}, {"tags", TagValues(record.tags)}});
+}
+
+void BattleTrace::Spawn(const ChaState& fighter) {
+    if (!_open) return;
+    Record("spawn", {{"who", fighter.Name()}, {"hp", fighter.resource->hp}, {"maxHp", fighter.property().hp},
+                     {"power", fighter.resource->power}});
+}
+
+void BattleTrace::Resource(const ChaState& fighter, std::string_view cause, const std::string& id, const ChaResource& change) {
+    if (!_open) return;
+    const ChaResource after = fighter.ResourceAfter(change);
+    Record("resource", {{"who", fighter.Name()}, {"cause", std::string(cause)}, {"id", id}, {"hpChange", change.hp},
+                        {"powerChange", change.power}, {"hp", after.hp}, {"maxHp", fighter.property().hp},
+                        {"power", after.power}});
 }
 
 void BattleTrace::BuffAdded(const ChaState& target, const BuffObj& buff) {
@@ -125,7 +143,8 @@ void BattleTrace::BuffRemoved(const ChaState& target, const BuffObj& buff) {
 void BattleTrace::Death(const ChaState& fighter) { Record("death", {{"who", fighter.Name()}}); }
 
 void BattleTrace::Revive(const ChaState& fighter) {
-    Record("revive", {{"who", fighter.Name()}, {"hp", fighter.resource->hp}});
+    if (!_open) return;
+    Record("revive", {{"who", fighter.Name()}, {"hp", fighter.resource->hp}, {"maxHp", fighter.property().hp}});
 }
 
 void BattleTrace::Prompt(const ChaState& fighter, const std::string& skilling, const std::string& skill, int level) {

@@ -11,9 +11,23 @@
 
 namespace Battle {
 
+class ChaResource;
 class ChaState;
 class DamageInfo;
 class TimelineObj;
+
+// What became of one damage or heal record, as the log tells it.
+struct DamageOutcome {
+    int value = 0;
+    bool heal = false;
+    bool critical = false;
+    // False when the target's immunity swallowed a harm.
+    bool applied = false;
+    // Whether a number popped over the target.
+    bool popped = false;
+    int hpAfter = 0;
+    int maxHp = 0;
+};
 
 // The battle's event log: one JSON line per event with fixed number formatting, so two runs with
 // the same seed give the same text, digested as it grows (64-bit FNV-1a over the lines).
@@ -34,7 +48,13 @@ public:
     static void Cast(const ChaState& caster, const SkillObj& skill);
     static void TimelineStart(const TimelineObj& timeline);
     static void TimelineEnd(const TimelineObj& timeline, bool removed);
-    static void Damage(const DamageInfo& record, int value, bool heal, bool critical, bool applied, int hpAfter);
+    // Written before the health changes, so a death and an end it causes follow it.
+    static void Damage(const DamageInfo& record, const DamageOutcome& outcome);
+    // A fighter's health and power once it is set up.
+    static void Spawn(const ChaState& fighter);
+    // A change of health or power that no damage record carries (cause: "timeline", "append", "buff"),
+    // written before it is applied with the values it leaves.
+    static void Resource(const ChaState& fighter, std::string_view cause, const std::string& id, const ChaResource& change);
     static void BuffAdded(const ChaState& target, const BuffObj& buff);
     static void BuffRestacked(const ChaState& target, const BuffObj& buff, int change);
     static void BuffRemoved(const ChaState& target, const BuffObj& buff);

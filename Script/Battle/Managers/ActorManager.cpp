@@ -1,3 +1,4 @@
+#include "Battle/Core/BattleTrace.h"
 #include "Battle/Managers/ActorManager.h"
 #include <algorithm>
 #include "Battle/AI/SimpleAI.h"
@@ -22,6 +23,22 @@ ENGINE_REGISTER_TYPE_AS(Battle::ActorManager, "ActorManager")
 namespace Battle {
 
 namespace {
+// Counts its creation as done once: when the set-up is through, or when the routine gives up.
+class CreationTicket {
+public:
+    explicit CreationTicket(ActorManager* owner) : _owner(owner) {}
+    ~CreationTicket() { Done(); }
+    CreationTicket(const CreationTicket&) = delete;
+    CreationTicket& operator=(const CreationTicket&) = delete;
+    void Done() {
+        if (_owner) _owner->NoteCreated();
+        _owner = Engine::Ref<ActorManager>();
+    }
+
+private:
+    Engine::Ref<ActorManager> _owner;
+};
+
 AddBuffInfo PermanentBuff(const std::string& id, ChaState* cs) {
     return AddBuffInfo(DesignRows::Buff(id), cs->Self(), cs->Self(), 1, 1.0f, true, true);
 }
@@ -74,13 +91,18 @@ Engine::Task<ChaState*> ActorManager::CreateCharacter(MonsterRef slot, Engine::T
 }
 
 // Started from Awake, before the component counts as enabled, so the routines are owned directly.
-void ActorManager::_CreateActor(MonsterRef slot) { Engine::Scheduler::StartOwned(this, CreateActorRoutine(std::move(slot))); }
+void ActorManager::_CreateActor(MonsterRef slot) {
+    ++_started;
+    Engine::Scheduler::StartOwned(this, CreateActorRoutine(std::move(slot)));
+}
 
 void ActorManager::_CreateMonster(MonsterRef slot) {
+    ++_started;
     Engine::Scheduler::StartOwned(this, CreateMonsterRoutine(std::move(slot)));
 }
 
 Engine::Routine ActorManager::CreateActorRoutine(MonsterRef slot) {
+    CreationTicket ticket(this);
     if (!slot) co_return;
     // Named, not a temporary inside co_await: g++ 12 destroys such temporaries twice.
     auto creation = CreateCharacter(slot, GetActorParent(*slot));
@@ -94,9 +116,11 @@ Engine::Routine ActorManager::CreateActorRoutine(MonsterRef slot) {
     AddBuffs(cs, &cfg->buffs);
     AddHud(cs, &cfg->Huds);
     if (cfg->InitPower > 0) cs->ModResource(ChaResource(0, cfg->InitPower, 0));
+    BattleTrace::Spawn(*cs);
 }
 
 Engine::Routine ActorManager::CreateMonsterRoutine(MonsterRef slot) {
+    CreationTicket ticket(this);
     if (!slot) co_return;
     auto creation = CreateCharacter(slot, GetActorParent(*slot));
     ChaState* cs = co_await creation;
@@ -109,6 +133,8 @@ Engine::Routine ActorManager::CreateMonsterRoutine(MonsterRef slot) {
     AddBuffs(cs, &cfg->onceBuffs);
     AddHud(cs, &cfg->Huds);
     if (cfg->InitPower > 0) cs->ModResource(ChaResource(0, cfg->InitPower, 0));
+    BattleTrace::Spawn(*cs);
+    ticket.Done();
     Engine::Ref<ChaState> fighter(cs);
     auto delay = Engine::WaitRealSeconds(AiStartDelay);
     co_await delay;

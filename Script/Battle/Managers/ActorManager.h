@@ -68,6 +68,10 @@ public:
     void SetMainEnemy(ChaState* cs);
 
     void FixedUpdate() override;
+    // Whether every fighter the level lists has been set up (or has given up), so the board is complete.
+    bool AllCreated() const { return _settled >= _started; }
+    // Counts one creation as done; called once per creation, whichever way it ends.
+    void NoteCreated() { ++_settled; }
 
     static void DeclareFields(Engine::FieldList<ActorManager>& f) {
         f.Add("levelListConfig", &ActorManager::levelListConfig).Add("monsters", &ActorManager::monsters);
@@ -88,6 +92,8 @@ private:
     std::vector<std::string> _order;
     std::unordered_map<std::string, Engine::Ref<ChaState>> _actors;
     int _nextId = 0;
+    int _started = 0;
+    int _settled = 0;
 };
 
 } // namespace Battle

@@ -64,23 +64,30 @@ void DamageManager::DealWithDamage(DamageInfoRef dInfo) {
     }
 
     const bool asHeal = dInfo->isHeal();
-    bool isCrit = false;
-    const int value = dInfo->DamageValue(asHeal, isCrit);
-    const bool applied = asHeal || target->immuneTime() <= 0.0f;
-    if (applied) {
+    DamageOutcome outcome;
+    outcome.heal = asHeal;
+    outcome.value = dInfo->DamageValue(asHeal, outcome.critical);
+    outcome.applied = asHeal || target->immuneTime() <= 0.0f;
+    outcome.popped = outcome.applied && !asHeal;
+    outcome.maxHp = target->property().hp;
+    const int value = outcome.value;
+    if (outcome.applied) {
         if (dInfo->requireDoHurt() && !target->CanBeKilledByDamageInfo(*dInfo)) target->OnHurt(*dInfo);
+        outcome.hpAfter = target->ResourceAfter(ChaResource(-value, 0, 0)).hp;
+        BattleTrace::Damage(*dInfo, outcome);
         target->ModResource(ChaResource(-value, 0, 0));
-        if (!asHeal) {
-            SceneVariants::PopUpNumberOnCharacter(dInfo->defender, std::abs(value), false, isCrit);
-            if (isCrit) {
+        if (outcome.popped) {
+            SceneVariants::PopUpNumberOnCharacter(dInfo->defender, std::abs(value), false, outcome.critical);
+            if (outcome.critical) {
                 const float duration = std::clamp(static_cast<float>(value) * 0.01f, 0.15f, 0.3f);
                 const float strength = std::clamp(static_cast<float>(value) * 0.003f, 0.05f, 0.1f);
                 SceneVariants::CameraShake(duration, strength);
             }
         }
+    } else {
+        outcome.hpAfter = target->resource->hp;
+        BattleTrace::Damage(*dInfo, outcome);
     }
-
-    BattleTrace::Damage(*dInfo, value, asHeal, isCrit, applied, target->resource->hp);
 
     const std::vector<AddBuffInfo> carried = dInfo->addBuffs;
     for (const AddBuffInfo& request : carried) {

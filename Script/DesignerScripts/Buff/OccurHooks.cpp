@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include "Battle/Core/BattleTrace.h"
 #include "Battle/Core/BattleAudio.h"
 #include "Battle/SceneVariants.h"
 #include "DesignerScripts/Buff.h"
@@ -132,7 +133,9 @@ void RunOccurTag(const std::string& tag, const BuffObjRef& buff, ChaState* fight
     } else if (tag == "+WaterFlag") {
         FreezeWhenFull(buff, fighter);
     } else if (tag == "+FullHp") {
-        fighter->ModResource(ChaResource(fighter->property().hp, 0, 0));
+        const ChaResource full(fighter->property().hp, 0, 0);
+        BattleTrace::Resource(*fighter, "buff", model.id, full);
+        fighter->ModResource(full);
     } else if (tag == "无敌") {
         fighter->SetImmuneTime(999999.0f);
     } else if (tag == "消耗减半") {

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <sstream>
 #include <glm/trigonometric.hpp>
+#include "Battle/Core/BattleTrace.h"
 #include "Battle/ChaState.h"
 #include "Battle/Core/BattleAudio.h"
 #include "Battle/SceneVariants.h"
@@ -140,7 +141,9 @@ void CasterEvents::BodyModResource(const Run& timeline, const Args& args) {
     // Only a loss is cut, so that the body keeps 1 health; a heal passes as it stands.
     const std::int32_t current = body->resource->hp;
     if (hp < 0 && -hp >= current) hp = std::min(0, 1 - current);
-    body->ModResource(ChaResource(hp, change.power, change.stamina));
+    const ChaResource applied(hp, change.power, change.stamina);
+    BattleTrace::Resource(*body, "timeline", timeline->model.id, applied);
+    body->ModResource(applied);
 }
 
 void CasterEvents::RandomEnemy(const Run& timeline, const Args&) {

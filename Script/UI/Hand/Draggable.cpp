@@ -2,7 +2,7 @@
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Render/Camera.h"
-#include "Engine/Tween/TweenManager.h"
+#include "UI/Common/PressFeedback.h"
 
 ENGINE_REGISTER_TYPE(Draggable)
 
@@ -56,9 +56,5 @@ void Draggable::DragTo(glm::vec3 pos) {
 }
 
 void Draggable::ScaleTo(float scale, float duration) {
-    Engine::Transform* transform = &GetTransform();
-    Engine::TweenManager::To<glm::vec3>(
-        transform, [transform] { return transform->LocalScale(); },
-        [transform](glm::vec3 value) { transform->SetLocalScale(value); }, glm::vec3(scale), duration)
-        .SetEase(Engine::Ease::OutQuad);
+    PressFeedback::ScaleTo(*this, GetTransform(), glm::vec3(scale), duration, Engine::Ease::OutQuad);
 }

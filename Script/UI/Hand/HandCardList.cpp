@@ -3,12 +3,14 @@
 #include <algorithm>
 #include "Battle/ChaState.h"
 #include "Battle/Core/BattleAudio.h"
+#include "Battle/Core/Timers.h"
 #include "Battle/Skill/SkillObj.h"
 #include "Battle/Unit/EffectPlayer.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Instantiate.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Resources/Resources.h"
+#include "Engine/UI/Canvas.h"
 #include "Engine/Tween/TweenManager.h"
 #include "Engine/UI/RectTransform.h"
 #include "Script/Core/Utility.h"
@@ -26,6 +28,10 @@ constexpr float kPreviewScale = 0.6f;
 constexpr float kRefillRealSeconds = 0.08f;
 const char* const kUsedEffect = "prefabs/Effect/ui/u_卡牌使用";
 const char* const kUsedState = "kapaishiyong";
+// Somewhat longer than the used-card animation.
+constexpr float kUsedEffectRealSeconds = 0.6f;
+// Above the fighters' displays (10) and the used-card effect (5).
+constexpr int kHandSortingOrder = 20;
 
 // Sets the x scale at once to 0 and unfolds it to `to`.
 void Unfold(Engine::Transform& node, glm::vec3 folded, float to) {
@@ -47,8 +53,18 @@ void HandCardList::Setup(Engine::Transform* hud, Battle::ChaState* owner) {
     if (auto* rect = dynamic_cast<Engine::RectTransform*>(&GetTransform())) _anchoredPosition = rect->AnchoredPosition();
     _hud = Engine::Ref<Engine::Transform>(hud);
     cs = Engine::Ref<Battle::ChaState>(owner);
+    DrawAboveOtherDisplays();
     DeckLoaded();
     AddCardToDeck();
+}
+
+// A held card travels over the other fighters' bars and buff icons, so the display that carries
+// the hand is drawn after theirs.
+void HandCardList::DrawAboveOtherDisplays() {
+    Engine::Ref<Engine::Canvas> canvas = GetGameObject().GetComponentInParent<Engine::Canvas>();
+    if (!canvas) return;
+    Engine::Canvas& root = canvas->RootCanvas();
+    root.sortingOrder = std::max(root.sortingOrder, kHandSortingOrder);
 }
 
 void HandCardList::DeckLoaded() {
@@ -142,4 +158,10 @@ void HandCardList::PlayUsedEffect(glm::vec3 position) {
     copy->SetActive(true);
     copy->GetTransform().SetPosition(position);
     copy->AddComponent<Battle::EffectPlayer>()->Play(kUsedState);
+    // The effect player waits while the battle is paused; this flourish must not outlive its moment
+    // (an ending battle would leave it frozen under the result panel).
+    Engine::Ref<Engine::GameObject> shown = copy;
+    Battle::Timers::After(copy.Get(), kUsedEffectRealSeconds, true, [shown] {
+        if (shown) Engine::Destroy(shown);
+    });
 }

@@ -47,6 +47,7 @@ public:
 private:
     Engine::Routine UsedCardCycle(glm::vec3 position, int cardId, Data::CardInfoPtr cardInfo);
     void PlayUsedEffect(glm::vec3 position);
+    void DrawAboveOtherDisplays();
 
     glm::vec2 _anchoredPosition{0.0f};
     Engine::Ref<Engine::Transform> _hud;

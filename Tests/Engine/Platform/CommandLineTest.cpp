@@ -51,6 +51,8 @@ TEST(CommandLineTest, BadArgumentsExitWithStatusTwoAndUsage) {
         {{"--data-dir="}, "--data-dir needs a non-empty value"},
         {{"--headless=yes"}, "--headless takes no value"},
         {{"battle"}, "unexpected argument 'battle'"},
+        {{"--headless", "--autoplay"}, "--autoplay needs --level"},
+        {{"--headless", "--trace", "t.json"}, "--trace needs --level"},
     };
     for (const Row& row : rows) {
         CommandLineResult result = CommandLine::Parse(row.args);
@@ -69,6 +71,7 @@ TEST(CommandLineTest, HelpPrintsUsageAndExitsCleanly) {
     for (const char* option : {"--headless", "--data-dir DIR", "--seed N", "--frames N", "--screenshot FILE",
                                "--level N", "--autoplay", "--max-seconds T", "--trace FILE"})
         EXPECT_NE(result.message.find(option), std::string::npos) << option;
+    EXPECT_NE(result.message.find("0.02 s in a --level battle"), std::string::npos) << "the battle's frame length";
 }
 
 } // namespace

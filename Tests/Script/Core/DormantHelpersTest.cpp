@@ -56,7 +56,14 @@ TEST_F(DormantHelpersTest, FilesCopyHashAndSize) {
     Write((from / "long.txt").string(), std::string(1000, 'x'));
     EXPECT_EQ(UtilityHelper::CalcMD5((from / "long.txt").string()), "398533d48111e9f664b1f64cb10c4b63");
     EXPECT_EQ(UtilityHelper::GetFileSize((from / "long.txt").string()), 1000);
-    EXPECT_THROW(UtilityHelper::CalcMD5((from / "none").string()), std::runtime_error);
+    for (const std::filesystem::path& unreadable : {from / "none", from / "sub"}) {
+        try {
+            UtilityHelper::CalcMD5(unreadable.string());
+            ADD_FAILURE() << unreadable << " gave a digest";
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(std::string(e.what()).rfind("GetMD5HashFromFile() fail,error:", 0), 0u) << e.what();
+        }
+    }
     Engine::LogCapture log;
     UtilityHelper::CopyFolder((from / "none").string(), (_folder / "x").string());
     EXPECT_TRUE(log.Contains("拷贝文件失败：文件不存在(", Engine::LogLevel::Error));
@@ -103,6 +110,15 @@ TEST(BoardGeometry, SegmentsCrossOrTouch) {
     Line line(std::vector<glm::vec2>{{3, 1}, {1, 5}});
     EXPECT_EQ(line.LeftPoint(), glm::vec2(1, 5));
     EXPECT_EQ(line.TopPoint(), glm::vec2(3, 1));
+    EXPECT_EQ(line.RightPoint(), glm::vec2(3, 1));
+    EXPECT_EQ(line.BottomPoint(), glm::vec2(1, 5));
+    // Ties: left and top keep the first point, right and bottom take the second.
+    Line flat(std::vector<glm::vec2>{{1, 7}, {4, 7}});
+    Line upright(std::vector<glm::vec2>{{6, 0}, {6, 3}});
+    EXPECT_EQ(upright.LeftPoint(), glm::vec2(6, 0));
+    EXPECT_EQ(upright.RightPoint(), glm::vec2(6, 3));
+    EXPECT_EQ(flat.TopPoint(), glm::vec2(1, 7));
+    EXPECT_EQ(flat.BottomPoint(), glm::vec2(4, 7));
     EXPECT_EQ(Line(std::vector<glm::vec2>{{4, 4}}).point[1], glm::vec2(0, 0));
 }
 

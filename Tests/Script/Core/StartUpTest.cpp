@@ -101,6 +101,7 @@ TEST_F(StartUpTest, ProgressTextAndBarAreClamped) {
         loading->UpdateProgress(c.value);
         EXPECT_EQ(loading->progressValue->text, c.text);
         EXPECT_FLOAT_EQ(loading->spriteFill->material->GetFloat("_Progress"), c.bar);
+        EXPECT_FLOAT_EQ(loading->spriteFill->fillAmount, 1 - c.bar) << "the drawn bar shows the progress";
     }
 }
 

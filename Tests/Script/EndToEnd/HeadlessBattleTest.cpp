@@ -2,11 +2,17 @@
 #include <unistd.h>
 #include <filesystem>
 #include <fstream>
+#include <algorithm>
+#include <cmath>
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 #include <nlohmann/json.hpp>
 #include "Engine/Core/Log.h"
+#include "Engine/Core/World.h"
+#include "Engine/Core/Time.h"
 #include "Engine/Platform/Files.h"
 #include "Engine/Platform/Paths.h"
 #include "Engine/Resources/Resources.h"
@@ -20,6 +26,9 @@
 #include "Script/Data/DataManager.h"
 #include "Script/Data/LevelListConfig.h"
 #include "Script/Data/LevelListData.h"
+#include "Engine/Render/SpriteRenderer.h"
+#include "UI/Hand/BattleCard.h"
+#include "UI/Hud/PlayerStateListener.h"
 #include "UI/QTEPanel.h"
 
 namespace {
@@ -98,6 +107,73 @@ TEST_P(EveryLevel, EndsInAWinOrALossOnEverySeedWithoutAnError) {
         EXPECT_GT(run.casts, 0) << "the player never got a card out";
         EXPECT_EQ(log.Errors(), 0) << ErrorsOf(log);
     }
+}
+
+// Follows the fighters' health through the event log alone, as a reader of the log would, and
+// notes every record that does not add up.
+class HealthReplay {
+public:
+    std::map<std::string, int> hp;
+    std::vector<std::string> faults;
+    bool ended = false;
+
+    void Read(const std::vector<std::string>& lines) {
+        for (; _read < lines.size(); ++_read) Apply(nlohmann::json::parse(lines[_read]), lines[_read]);
+    }
+
+private:
+    void Apply(const nlohmann::json& e, const std::string& line) {
+        const std::string kind = e.at("event");
+        if (kind == "spawn" || kind == "revive") {
+            hp[e.at("who")] = e.at("hp");
+        } else if (kind == "damage" || kind == "heal") {
+            const int base = e.at("base"), value = e.at("value");
+            const int expectedValue = kind == "heal" ? base : int(std::ceil(float(base) * (e.at("critical") ? 2.0f : 1.0f)));
+            if (value != expectedValue) faults.push_back("value not from its parts: " + line);
+            Change(e, line, e.at("applied") ? -value : 0);
+        } else if (kind == "resource") {
+            Change(e, line, e.at("hpChange"));
+        } else if (kind == "death") {
+            if (hp[e.at("who")] != 0) faults.push_back("death before a record took the health to 0: " + line);
+            _deaths.insert(e.at("who").get<std::string>());
+        } else if (kind == "end") {
+            // The end follows the death of a main body (the queue still drains after it).
+            if (_deaths.empty()) faults.push_back("an end before any death: " + line);
+            ended = true;
+        }
+    }
+    void Change(const nlohmann::json& e, const std::string& line, int change) {
+        const std::string who = e.contains("to") ? e.at("to") : e.at("who");
+        if (!hp.count(who)) faults.push_back("a record before the spawn: " + line);
+        const int expected = std::clamp(hp[who] + change, 0, std::max(0, e.at("maxHp").get<int>()));
+        if (expected != e.at("hp").get<int>()) faults.push_back("health after does not add up: " + line);
+        hp[who] = e.at("hp");
+    }
+
+    std::size_t _read = 0;
+    std::set<std::string> _deaths;
+};
+
+TEST_P(EveryLevel, EveryHealthChangeHasItsRecordBeforeTheDeathItCauses) {
+    auto settings = Settings(GetParam(), 1, NewDataFolder());
+    settings.keepTrace = true;
+    HealthReplay replay;
+    int checkedFrames = 0;
+    settings.beforeFrame = [&](long long) {
+        replay.Read(Battle::BattleTrace::Lines());
+        for (const Battle::ObjectRef& object : Battle::SceneVariants::GetActorObjs()) {
+            Battle::ChaState* fighter = object ? Battle::SceneVariants::GetActor(object->Name()) : nullptr;
+            if (!fighter || !replay.hp.count(fighter->Name())) continue;
+            EXPECT_EQ(replay.hp[fighter->Name()], fighter->resource->hp) << fighter->Name() << " at " << Engine::Time::time();
+            ++checkedFrames;
+        }
+    };
+    const Manager::BattleRunResult run = Manager::HeadlessBattle::Run(settings);
+    replay.Read(Battle::BattleTrace::Lines());
+    ASSERT_TRUE(run.result == "win" || run.result == "loss") << run.ToJsonLine();
+    EXPECT_GT(checkedFrames, 100);
+    EXPECT_TRUE(replay.ended);
+    for (const std::string& fault : replay.faults) ADD_FAILURE() << fault;
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, EveryLevel, ::testing::ValuesIn(ShippedLevelNumbers()));
@@ -203,6 +279,58 @@ TEST_F(HeadlessBattleTest, ThePlayerPressesAnOfferedFollowUpLongBeforeItTimesOut
     for (std::size_t i = linesBeforeOffer; i < lines.size() && !followedUp; ++i)
         followedUp = lines[i].find("\"timeline-start\",\"who\":\"主角-左手\",\"id\":\"劈砍\"") != std::string::npos;
     EXPECT_TRUE(followedUp) << "the follow-up never ran";
+}
+
+// Where each display widget and hand card stands on the screen, and whether it shows its content.
+struct BoardLayout {
+    std::map<std::string, glm::vec3> places;
+    std::vector<std::string> unfilled;
+};
+
+BoardLayout ReadBoard() {
+    BoardLayout board;
+    for (const Battle::ObjectRef& object : Battle::SceneVariants::GetActorObjs()) {
+        Battle::ChaState* fighter = object ? Battle::SceneVariants::GetActor(object->Name()) : nullptr;
+        if (!fighter) continue;
+        Engine::Ref<Engine::SpriteRenderer> portrait =
+            fighter->iconGO ? fighter->iconGO->GetComponent<Engine::SpriteRenderer>() : Engine::Ref<Engine::SpriteRenderer>();
+        if (!portrait || !portrait->sprite) board.unfilled.push_back(fighter->Name() + " portrait");
+    }
+    for (const auto& listener : Engine::World::FindObjectsOfType<PlayerStateListener>()) {
+        const std::string key = listener->GetGameObject().Name() + "@" + (listener->playerObject ? listener->playerObject->Name() : "");
+        board.places[key] = listener->GetTransform().Position();
+        if (!listener->playerState) board.unfilled.push_back(key + " before its first values");
+    }
+    for (const auto& card : Engine::World::FindObjectsOfType<BattleCard>()) {
+        const std::string key = "card " + std::to_string(card->CardId);
+        board.places[key] = card->GetTransform().Position();
+        if (!card->cardView || !card->cardView->iconImg || !card->cardView->iconImg->sprite) board.unfilled.push_back(key + " face");
+    }
+    return board;
+}
+
+TEST_F(HeadlessBattleTest, TheFirstDrawnBoardIsTheSettledOne) {
+    auto settings = Settings(1, 1, NewDataFolder());
+    settings.maxSeconds = 1.3;  // past the stage intro, before the enemies start
+    Engine::Ref<Engine::GameObject> cover;
+    std::optional<BoardLayout> first;
+    BoardLayout settled;
+    settings.beforeFrame = [&](long long frame) {
+        // What the frame before this one drew.
+        if (frame == 0) return;
+        if (frame == 1) cover = Engine::GameObject::Find("UI/board-cover");
+        if (cover && cover->ActiveSelf()) return;
+        if (!first) first = ReadBoard();
+        settled = ReadBoard();
+    };
+    Manager::HeadlessBattle::Run(settings);
+    ASSERT_TRUE(first) << "the board was never shown";
+    EXPECT_TRUE(first->unfilled.empty()) << first->unfilled.front();
+    EXPECT_GE(first->places.size(), 10u);
+    for (const auto& [key, place] : settled.places) {
+        ASSERT_TRUE(first->places.count(key)) << key << " was not on the first drawn board";
+        EXPECT_LT(glm::length(first->places.at(key) - place), 0.01f) << key;
+    }
 }
 
 TEST_F(HeadlessBattleTest, ALevelOutsideTheListIsRefusedWithStatusTwo) {

@@ -49,6 +49,17 @@ TEST_F(HandDealTest, EightCardsFillFourSlotsQueueTheRestAndAUsedCardGoesToTheBac
     EXPECT_EQ(Anchored(*refilled[2]), glm::vec2(83.0f, 0.0f));
     EXPECT_EQ(refilled[2]->cardView->cardInfo, before[0]);
     EXPECT_FALSE(Engine::GameObject::Find("u_卡牌使用")) << "the effect removes itself";
+
+    // A battle that pauses (or ends) right after a cast does not keep the effect on screen.
+    player->resource->power = 10;
+    DragAndRelease(Slot(1), 0.0f, kAboveY);
+    ASSERT_TRUE(Casting(right));
+    Step(1);
+    ASSERT_TRUE(Engine::GameObject::Find("u_卡牌使用"));
+    Battle::SceneVariants::Pause(true);
+    Step(40);
+    Battle::SceneVariants::Pause(false);
+    EXPECT_FALSE(Engine::GameObject::Find("u_卡牌使用")) << "the effect is gone after its moment, paused or not";
 }
 
 TEST_F(HandDealTest, FourOrFewerCardsAreAllInHandAndAUsedCardComesBackToItsSlot) {

@@ -69,4 +69,18 @@ TEST_F(HandPointerTest, InjectedDragsAboveTheLineCastWithTheHandOnTheirSide) {
     }
 }
 
+TEST_F(HandPointerTest, AQuickTapLeavesEveryCardAtItsRestScale) {
+    // Frames of 0.02 s: released 20 ms or 40 ms after the press, long before the press feedback ends.
+    for (int held : {1, 2}) {
+        BattleCard& cell = Slot(1);
+        const glm::vec2 at = ScreenOf(cell.GetTransform().Position());
+        const int first = int(Engine::Application::FramesRun()) + 1;
+        Engine::Input::SetSequence({{first, {Engine::PointerPhase::Down, 0, at}}, {first + held, {Engine::PointerPhase::Up, 0, at}}});
+        Step(held);
+        EXPECT_GT(cell.GetTransform().LocalScale().x, 1.0f) << "pressed";
+        Step(30);
+        for (BattleCard* card : Cells()) EXPECT_EQ(card->GetTransform().LocalScale(), glm::vec3(1.0f)) << held << " slot " << card->CardId;
+    }
+}
+
 } // namespace
