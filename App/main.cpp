@@ -56,6 +56,7 @@ int RunBattle(const Engine::CommandLineOptions& options) {
         return result.exitCode;
     }
     std::printf("%s\n", result.ToJsonLine().c_str());
+    if (!result.saveError.empty()) std::fprintf(stderr, "%s\n", result.saveError.c_str());
     return result.exitCode;
 }
 

@@ -73,7 +73,11 @@ void FieldListCore::Load(void* root, const Json& json, LoadContext& context, con
     for (const Entry& entry : _entries) {
         auto it = json.find(entry.name);
         if (it != json.end()) entry.load(root, *it, context, keyPrefix + entry.name);
+        else if (context.strictKeys) context.missingKeys.push_back(keyPrefix + entry.name);
     }
+    if (!context.strictKeys || !json.is_object()) return;
+    for (const auto& item : json.items())
+        if (!FindEntry(item.key())) context.Fail(keyPrefix + item.key(), "a key the type does not declare");
 }
 
 void FieldListCore::Copy(const void* source, void* target, CopyContext& context) const {
@@ -100,7 +104,28 @@ bool ReadInteger(const Json& json, long long& value) {
     return true;
 }
 
+bool ReadFloat(const Json& json, float& value) {
+    if (!json.is_number()) return false;
+    double number = json.get<double>();
+    // The shortest text of the largest float reads as a double a little above it; up to half a step
+    // beyond it still rounds to it.
+    const double largest = std::numeric_limits<float>::max();
+    const double limit = largest + std::ldexp(1.0, std::numeric_limits<float>::max_exponent - std::numeric_limits<float>::digits - 1);
+    if (!std::isfinite(number) || std::fabs(number) >= limit) return false;
+    if (std::fabs(number) <= largest) value = static_cast<float>(number);
+    else value = number > 0 ? std::numeric_limits<float>::max() : -std::numeric_limits<float>::max();
+    return true;
+}
+
+double FiniteForJson(double value) {
+    if (std::isnan(value)) return 0.0;
+    if (std::isinf(value)) return std::copysign(std::numeric_limits<double>::max(), value);
+    return value;
+}
+
 double FloatForJson(float value) {
+    if (std::isnan(value)) return 0.0;
+    if (std::isinf(value)) value = std::copysign(std::numeric_limits<float>::max(), value);
     char text[32];
     auto result = std::to_chars(text, text + sizeof(text), value);
     *result.ptr = '\0';
@@ -133,8 +158,7 @@ void Load(Color& value, const Json& json, LoadContext& context, const std::strin
     for (int i = 0; i < 4; ++i) {
         auto it = json.find(names[i]);
         if (it == json.end()) continue;
-        if (it->is_number()) *channels[i] = it->get<float>();
-        else context.Fail(key + "." + names[i], "float", *it);
+        if (!ReadFloat(*it, *channels[i])) context.Fail(key + "." + names[i], "float in range", *it);
     }
 }
 

@@ -2,6 +2,7 @@
 #include "Engine/Core/Object.h"
 #include "Engine/Math/Color.h"
 
+#include <cmath>
 #include <deque>
 #include <functional>
 #include <glm/vec2.hpp>
@@ -37,6 +38,10 @@ struct LoadContext {
     // Resolves a relative path inside the tree being built; null means no tree (plain assets).
     std::function<GameObject*(std::string_view path)> resolvePath;
     std::vector<std::function<void(LoadContext&)>> deferred;
+    // For save files: a key the type does not declare is an error, and every declared key the JSON
+    // lacks is noted (with its key path) in missingKeys.
+    bool strictKeys = false;
+    std::vector<std::string> missingKeys;
 
     void Fail(std::string_view key, std::string_view expected, const Json& got);
     void Fail(std::string_view key, std::string message) { errors.push_back(std::string(key) + ": " + message); }
@@ -65,7 +70,8 @@ public:
     const Entry* FindEntry(std::string_view name) const;
 
     Json Save(const void* root, SaveContext& context) const;
-    // Overwrites: keys present replace the field, absent keys keep it, unknown keys are ignored.
+    // Overwrites: keys present replace the field, absent keys keep it, unknown keys are ignored
+    // (or, with context.strictKeys, are errors).
     void Load(void* root, const Json& json, LoadContext& context, const std::string& keyPrefix) const;
     void Copy(const void* source, void* target, CopyContext& context) const;
 
@@ -90,8 +96,12 @@ namespace FieldCodec {
 
 // A whole number (2 or 2.0) that fits a long long.
 bool ReadInteger(const Json& json, long long& value);
-// Stores floats by their shortest decimal text so 0.1f saves as 0.1.
+// A finite number within single precision; anything else would be undefined to convert.
+bool ReadFloat(const Json& json, float& value);
+// Stores floats by their shortest decimal text so 0.1f saves as 0.1. JSON has no infinity or NaN
+// (they would be written as null): NaN saves as 0 and an infinity as the largest float.
 double FloatForJson(float value);
+double FiniteForJson(double value);
 std::string_view KindName(const Json& json);
 
 inline Json Save(bool value, SaveContext&) { return value; }
@@ -128,13 +138,12 @@ void Load(T& value, const Json& json, LoadContext& context, const std::string& k
 
 inline Json Save(float value, SaveContext&) { return FloatForJson(value); }
 inline void Load(float& value, const Json& json, LoadContext& context, const std::string& key) {
-    if (json.is_number()) value = json.get<float>();
-    else context.Fail(key, "float", json);
+    if (!ReadFloat(json, value)) context.Fail(key, "float in range", json);
 }
-inline Json Save(double value, SaveContext&) { return value; }
+inline Json Save(double value, SaveContext&) { return FiniteForJson(value); }
 inline void Load(double& value, const Json& json, LoadContext& context, const std::string& key) {
-    if (json.is_number()) value = json.get<double>();
-    else context.Fail(key, "double", json);
+    if (json.is_number() && std::isfinite(json.get<double>())) value = json.get<double>();
+    else context.Fail(key, "finite double", json);
 }
 
 inline Json Save(const std::string& value, SaveContext&) { return value; }
@@ -161,8 +170,7 @@ template <int N> void LoadVector(glm::vec<N, float>& value, const Json& json, Lo
     for (int i = 0; i < N; ++i) {
         auto it = json.find(keys[i]);
         if (it == json.end()) continue;
-        if (it->is_number()) value[i] = it->get<float>();
-        else context.Fail(key + "." + keys[i], "float", *it);
+        if (!ReadFloat(*it, value[i])) context.Fail(key + "." + keys[i], "float in range", *it);
     }
 }
 template <int N> Json Save(const glm::vec<N, float>& value, SaveContext&) { return SaveVector<N>(value); }

@@ -66,11 +66,12 @@ CommandLineParser& CommandLineParser::Unsigned(std::string name, std::string met
 }
 
 CommandLineParser& CommandLineParser::Seconds(std::string name, std::string metavar, std::string help,
-                                              std::optional<double>* target) {
-    return Option(std::move(name), std::move(metavar), std::move(help), [target](std::string_view value) {
+                                              std::optional<double>* target, double maximum) {
+    return Option(std::move(name), std::move(metavar), std::move(help), [target, maximum](std::string_view value) {
         std::optional<double> number = ParseNumber(value);
-        if (!number || !std::isfinite(*number) || *number <= 0.0)
-            return "needs a positive number of seconds, got '" + std::string(value) + "'";
+        if (!number || !std::isfinite(*number) || *number <= 0.0 || *number > maximum)
+            return "needs a positive number of seconds up to " + std::to_string(static_cast<long long>(maximum)) +
+                   ", got '" + std::string(value) + "'";
         *target = number;
         return std::string();
     });
@@ -132,6 +133,9 @@ std::string CommandLineParser::Usage() const {
 
 namespace {
 
+// Far beyond any battle, and far below where the frame count of a run would overflow.
+constexpr double MaxBattleSeconds = 1.0e9;
+
 CommandLineParser MakeParser(CommandLineOptions& o) {
     CommandLineParser parser("CardGame");
     parser.Flag("--headless", "run without a window, null audio and a virtual clock of 1/60 s per frame (0.02 s in a --level battle)", &o.headless)
@@ -141,7 +145,7 @@ CommandLineParser MakeParser(CommandLineOptions& o) {
         .Text("--screenshot", "FILE", "save the last frame as a PNG to FILE", &o.screenshot)
         .Integer("--level", "N", "start the battle of level N", &o.level, 0)
         .Flag("--autoplay", "let the game play the player's side (with --level)", &o.autoplay)
-        .Seconds("--max-seconds", "T", "stop after T seconds of game time", &o.maxSeconds)
+        .Seconds("--max-seconds", "T", "stop after T seconds of game time", &o.maxSeconds, MaxBattleSeconds)
         .Text("--trace", "FILE", "write the battle's event log to FILE (with --level)", &o.trace);
     return parser;
 }

@@ -4,6 +4,7 @@
 #include "Engine/Platform/Files.h"
 #include "Engine/Platform/Paths.h"
 
+#include <cfloat>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -13,17 +14,35 @@ namespace Engine {
 
 PreferenceStore::PreferenceStore(std::string path) : _path(std::move(path)) { Load(); }
 
+namespace {
+
+// Preferences are one flat object of scalars; anything nested is damage (and would cost stack to walk).
+std::string ShapeProblem(const nlohmann::ordered_json& parsed) {
+    if (parsed.is_discarded()) return "not JSON";
+    if (!parsed.is_object()) return "not an object";
+    for (const auto& item : parsed.items())
+        if (item.value().is_structured()) return "the value of \"" + item.key() + "\" is not a single value";
+    return {};
+}
+
+} // namespace
+
 void PreferenceStore::Load() {
-    std::optional<std::string> text = Files::ReadText(_path);
-    if (!text) return;
-    nlohmann::ordered_json parsed = nlohmann::ordered_json::parse(*text, nullptr, false);
-    if (!parsed.is_discarded() && parsed.is_object()) {
-        _values = std::move(parsed);
-        return;
+    if (!Files::Exists(_path)) return;
+    std::string problem;
+    std::optional<std::string> text = Files::ReadText(_path, &problem);
+    if (text) {
+        nlohmann::ordered_json parsed = nlohmann::ordered_json::parse(*text, nullptr, false);
+        problem = ShapeProblem(parsed);
+        if (problem.empty()) {
+            _values = std::move(parsed);
+            return;
+        }
     }
+    // A file that exists but cannot be used is kept under a new name, never overwritten by the defaults.
     std::optional<std::string> aside = Files::SetAside(_path);
-    Log::Warning("Preferences: " + _path + " is damaged (" + (parsed.is_discarded() ? "not JSON" : "not an object") +
-                 "); " + (aside ? "set aside as " + *aside : "could not be set aside") + ", defaults used");
+    Log::Warning("Preferences: " + _path + " is damaged (" + problem + "); " +
+                 (aside ? "set aside as " + *aside : "could not be set aside") + ", defaults used");
 }
 
 bool PreferenceStore::HasKey(const std::string& key) const { return _values.contains(key); }
@@ -42,7 +61,10 @@ int PreferenceStore::GetInt(const std::string& key, int fallback) const {
 
 float PreferenceStore::GetFloat(const std::string& key, float fallback) const {
     auto it = _values.find(key);
-    return it != _values.end() && it->is_number_float() ? float(it->get<double>()) : fallback;
+    // A hand-edited 1 is as good as 1.0; a value beyond the float range reads as absent.
+    if (it == _values.end() || !it->is_number()) return fallback;
+    double value = it->get<double>();
+    return std::isfinite(value) && std::fabs(value) <= double(FLT_MAX) ? float(value) : fallback;
 }
 
 std::string PreferenceStore::GetString(const std::string& key, const std::string& fallback) const {

@@ -7,10 +7,12 @@
 namespace Engine {
 
 // Key-value store of ints, floats and strings in one JSON file, rewritten atomically on every
-// change. Each key keeps its kind: reading it as another kind gives the default.
+// change. Each key keeps its kind: reading it as another kind gives the default, except that any
+// number reads as a float.
 class PreferenceStore {
 public:
-    // Reads the file; a damaged one is set aside under a new name and the store starts empty.
+    // Reads the file; one that cannot be read or is not a flat object of single values is set aside
+    // under a new name and the store starts empty.
     explicit PreferenceStore(std::string path);
 
     bool HasKey(const std::string& key) const;

@@ -64,7 +64,8 @@ void AudioManager::Init_MuteState() {
 void AudioManager::Init_VolumeState() {
     for (SoundType type : AllTypes) {
         std::string key = Key(type, "Volume");
-        soundVolumeDict()[type] = Engine::Preferences::HasKey(key) ? Engine::Preferences::GetFloat(key) : 1.0f;
+        // A missing volume, or one stored as something else than a number, is the full volume.
+        soundVolumeDict()[type] = Engine::Preferences::GetFloat(key, 1.0f);
     }
     if (_BGMAuidoSource) _BGMAuidoSource->volume(soundVolumeDict()[SoundType::BGM]);
     for (const auto& entry : _ASPoolList)

@@ -13,6 +13,9 @@ public:
     static void DeclareFields(Engine::FieldList<AssetBase>&) {}
     // Runs after a save file was read over the asset, to repair what a save may hold wrong.
     virtual void AfterSaveLoaded() {}
+    // Why the fields as a save file would leave them cannot be used (empty when they can); checked on
+    // a copy before the file is read over the asset.
+    virtual std::string SaveProblem() const { return {}; }
 };
 
 } // namespace GameUtility

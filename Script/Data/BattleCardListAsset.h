@@ -56,6 +56,8 @@ public:
     // A build index read from a save that names no build falls back to 0.
     void ValidateCurrentId();
     void AfterSaveLoaded() override { ValidateCurrentId(); }
+    // Without a build no battle can deal a card, so a save without one is damage.
+    std::string SaveProblem() const override { return list.empty() ? "no deck build in the list" : std::string(); }
 
     BattleCardCfg& Current();
     const BattleCardCfg& Current() const;

@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <limits>
 
 #include "Script/Core/AssetBase.h"
 #include "Script/Core/GameEvent.h"
@@ -63,6 +64,14 @@ protected:
 };
 
 // The amount of one currency ("Data/钱币", "Data/魂石", "Data/魂魄").
-class Soul货币Asset : public DataAsset<int> {};
+class Soul货币Asset : public DataAsset<int> {
+public:
+    // Adds to the amount; the sum stops at the int range instead of overflowing.
+    void Add(int amount) { value(SaturatingSum(value(), amount)); }
+    static int SaturatingSum(int a, int b) {
+        long long sum = static_cast<long long>(a) + b;
+        return static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    }
+};
 
 } // namespace Data

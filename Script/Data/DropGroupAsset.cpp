@@ -31,11 +31,9 @@ void DropGroupAsset::ApplyDrop(bool isCleared, const DropRandom& random) {
         case DropType::装备:
             GameUtility::Require(Manager::DataManager::BagAsset(), "背包").AddDrop(std::make_shared<Data::EquipData>(row.id, row.level));
             break;
-        case DropType::钱币: {
-            Data::Soul货币Asset& gold = GameUtility::Require(Manager::DataManager::goldData(), "钱币");
-            gold.value(gold.value() + row.level);
+        case DropType::钱币:
+            GameUtility::Require(Manager::DataManager::goldData(), "钱币").Add(row.level);
             break;
-        }
         case DropType::魂魄:
         case DropType::魂石: break;
         }

@@ -1,5 +1,6 @@
 #include "Script/Data/SaveManager.h"
 
+#include <set>
 #include <stdexcept>
 
 #include "Engine/Core/Log.h"
@@ -9,19 +10,67 @@
 namespace Manager {
 namespace {
 
-// Reads the file into a scratch object of the same type first, so a file that reads only half way
-// never leaves the live asset half overwritten.
-bool Fits(const GameUtility::AssetBase& asset, const Engine::Json& json, std::string& error) {
+int& ScopeDepth() {
+    static int depth = 0;
+    return depth;
+}
+
+std::vector<std::string>& FailureList() {
+    static std::vector<std::string> failures;
+    return failures;
+}
+
+// Reads the file into a copy of the asset first, so a file that reads only half way, or that would
+// leave fields the asset refuses, never touches the live asset.
+bool Fits(const GameUtility::AssetBase& asset, const Engine::Json& json, std::string& error,
+          std::vector<std::string>& missing) {
     const Engine::TypeInfo* info = Engine::TypeRegistry::FindFor(asset);
     if (!info || !info->create) return true;
     std::unique_ptr<Engine::Object> scratch = info->create();
+    Engine::CopyContext copy;
+    Engine::Serialization::CopyFields(asset, *scratch, copy);
     Engine::LoadContext context;
-    if (Engine::Serialization::FromJson(*scratch, json, context)) return true;
-    error = context.errors.empty() ? std::string("unreadable fields") : context.errors.front();
-    return false;
+    context.strictKeys = true;
+    if (!Engine::Serialization::FromJson(*scratch, json, context)) {
+        error = context.errors.empty() ? std::string("unreadable fields") : context.errors.front();
+        return false;
+    }
+    if (auto* read = dynamic_cast<const GameUtility::AssetBase*>(scratch.get())) error = read->SaveProblem();
+    missing = std::move(context.missingKeys);
+    return error.empty();
+}
+
+// "list[3].id" and "list[4].id" are one missing key.
+std::string WithoutIndices(const std::string& key) {
+    std::string general;
+    bool inIndex = false;
+    for (char c : key) {
+        if (c == '[') inIndex = true;
+        if (!inIndex || c == '[' || c == ']') general += c;
+        if (c == ']') inIndex = false;
+    }
+    return general;
+}
+
+std::string JoinMissing(const std::vector<std::string>& keys) {
+    std::set<std::string> seen;
+    std::string joined;
+    for (const std::string& key : keys) {
+        std::string general = WithoutIndices(key);
+        if (!seen.insert(general).second) continue;
+        joined += (joined.empty() ? "" : ", ") + general;
+    }
+    return joined;
 }
 
 } // namespace
+
+SaveManager::FailureScope::FailureScope() : _before(FailureList().size()) { ++ScopeDepth(); }
+SaveManager::FailureScope::~FailureScope() { --ScopeDepth(); }
+bool SaveManager::FailureScope::Failed() const { return FailureList().size() > _before; }
+
+const std::vector<std::string>& SaveManager::Failures() { return FailureList(); }
+void SaveManager::ForgetFailures() { FailureList().clear(); }
 
 std::string SaveManager::PathOf(const GameUtility::AssetBase& asset) {
     return GameUtility::GameState::savePath() + "/" + asset.Name() + ".save";
@@ -35,9 +84,7 @@ void SaveManager::CheckDirectory() {
 
 bool SaveManager::CheckFile(const GameUtility::AssetBase& asset) { return Engine::Files::Exists(PathOf(asset)); }
 
-void SaveManager::Save(const GameUtility::AssetBase& asset) {
-    // An asset made in code has no resource name; saving it would clobber a shared ".save" file.
-    if (asset.Name().empty()) return;
+void SaveManager::Write(const GameUtility::AssetBase& asset) {
     CheckDirectory();
     std::string path = PathOf(asset);
     // A failed write must not pass for a saved game.
@@ -45,19 +92,35 @@ void SaveManager::Save(const GameUtility::AssetBase& asset) {
         throw std::runtime_error("cannot write the save file " + path);
 }
 
+void SaveManager::Save(const GameUtility::AssetBase& asset) {
+    // An asset made in code has no resource name; saving it would clobber a shared ".save" file.
+    if (asset.Name().empty()) return;
+    try {
+        Write(asset);
+    } catch (const std::exception& e) {
+        if (ScopeDepth() == 0) throw;
+        Engine::Log::Error(std::string("progress not saved: ") + e.what());
+        FailureList().push_back(e.what());
+    }
+}
+
 bool SaveManager::Load(GameUtility::AssetBase& asset) {
     if (!CheckFile(asset)) return false;
     std::string path = PathOf(asset);
     std::string error;
     try {
-        std::optional<std::string> text = Engine::Files::ReadText(path);
-        if (!text) throw std::runtime_error("cannot read the file");
+        std::optional<std::string> text = Engine::Files::ReadText(path, &error);
+        if (!text) throw std::runtime_error(error);
         Engine::Json json = Engine::Json::parse(*text);
         if (!json.is_object()) throw std::runtime_error("not a JSON object");
-        if (Fits(asset, json, error)) {
+        std::vector<std::string> missing;
+        if (Fits(asset, json, error, missing)) {
             Engine::LoadContext context;
             Engine::Serialization::FromJson(asset, json, context);
             asset.AfterSaveLoaded();
+            // Older saves may lack newer fields.
+            if (!missing.empty())
+                Engine::Log::Warning("save file " + path + " has no " + JoinMissing(missing) + "; kept as they were");
             return true;
         }
     } catch (const std::exception& e) {
@@ -80,6 +143,8 @@ void SaveManager::LoadAll() {
         Engine::Log::Warning("SaveManager has no save list; nothing restored");
         return;
     }
+    std::string folder = GameUtility::GameState::savePath();
+    if (Engine::Files::IsDirectory(folder)) Engine::Files::RemoveStaleTemporaries(folder);
     for (const Engine::Ref<GameUtility::AssetBase>& asset : saveDataAsset->data) {
         if (!asset) continue;
         if (!CheckFile(*asset)) {

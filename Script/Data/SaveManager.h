@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -32,16 +33,41 @@ namespace Manager {
 // One JSON save file per player data asset under <data>/Saves, named after the asset.
 class SaveManager : public GameUtility::PersistentSingleton<SaveManager> {
 public:
-    // Writes the asset's file whole and atomically, creating the folder when missing.
+    // Shown to the player when progress could not be written.
+    inline static const std::string SaveFailedText = "进度未能保存";
+
+    // While one is alive, a failed save is logged and kept instead of thrown, so a run of changes
+    // (the end of a battle) completes in memory the same way whatever the disk does.
+    class FailureScope {
+    public:
+        FailureScope();
+        ~FailureScope();
+        FailureScope(const FailureScope&) = delete;
+        FailureScope& operator=(const FailureScope&) = delete;
+        // Whether a save failed while this scope was alive.
+        bool Failed() const;
+
+    private:
+        std::size_t _before;
+    };
+    // Every save that failed inside a scope since the last ForgetFailures, oldest first.
+    static const std::vector<std::string>& Failures();
+    static void ForgetFailures();
+
+    // Writes the asset's file whole and atomically, creating the folder when missing; throws when
+    // it cannot, unless a FailureScope is alive.
     static void Save(const GameUtility::AssetBase& asset);
-    // Restores one asset from its file; a damaged file is set aside and the asset keeps its values.
+    // Restores one asset from its file; a damaged file (unreadable, not a regular file, not JSON, a
+    // wrong kind, a key the asset does not declare, a value out of range or one the asset refuses) is
+    // set aside and the asset keeps its values. Keys the file lacks keep their values too.
     // False when no file was read over the asset.
     static bool Load(GameUtility::AssetBase& asset);
     // Deletes the save folder; the live assets keep their values.
     static void Clear();
     static std::string PathOf(const GameUtility::AssetBase& asset);
 
-    // Every listed asset, in list order; one bad file never stops the others.
+    // Every listed asset, in list order; one bad file never stops the others. Removes the
+    // temporaries that interrupted saves left behind first.
     void LoadAll();
     void Save();
 
@@ -55,6 +81,7 @@ protected:
 private:
     static bool CheckFile(const GameUtility::AssetBase& asset);
     static void CheckDirectory();
+    static void Write(const GameUtility::AssetBase& asset);
 };
 
 } // namespace Manager

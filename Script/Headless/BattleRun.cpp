@@ -83,7 +83,8 @@ std::string EndResult() {
 void Play(const BattleRunSettings& settings, BattleRunResult& result) {
     AutoPlayer player;
     const double frameSeconds = settings.frameSeconds > 0.0f ? settings.frameSeconds : 0.02;
-    long long maxFrames = static_cast<long long>(settings.maxSeconds / frameSeconds + 0.5);
+    // Kept below the range of the count, where the conversion would be undefined.
+    long long maxFrames = static_cast<long long>(std::clamp(settings.maxSeconds / frameSeconds + 0.5, 0.0, 9.0e18));
     if (settings.maxFrames > 0) maxFrames = std::min(maxFrames, settings.maxFrames);
     while (result.frames < maxFrames && EndResult().empty()) {
         if (settings.autoplay) player.Step();
@@ -154,6 +155,10 @@ BattleRunResult HeadlessBattle::Run(const BattleRunSettings& settings) {
     result.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     result.casts = Battle::BattleTrace::PlayerCasts();
     result.hash = Battle::BattleTrace::HashText();
+    if (!SaveManager::Failures().empty()) {
+        result.exitCode = 1;
+        result.saveError = "CardGame: progress could not be saved: " + SaveManager::Failures().front();
+    }
     if (!settings.tracePath.empty() && !Battle::BattleTrace::WriteJsonLines(settings.tracePath)) result.exitCode = 1;
     if (!Engine::Presentation::FinishScreenshot()) result.exitCode = 1;
     Engine::Presentation::Stop();

@@ -44,10 +44,12 @@ struct BattleRunResult {
     int casts = 0;
     std::string hash;
     // 0 when the battle ran; 2 for a level that does not exist, 1 for anything else that stopped it
-    // or failed (a trace or screenshot that could not be written).
+    // or failed (a trace or screenshot that could not be written, progress that could not be saved).
     int exitCode = 0;
     // The one-line reason when the battle could not start.
     std::string message;
+    // Why progress the battle made could not be saved; the battle itself ran to its end.
+    std::string saveError;
 
     std::string ToJsonLine() const;
 };

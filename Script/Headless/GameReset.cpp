@@ -13,6 +13,7 @@
 #include "Script/Core/GameState.h"
 #include "Script/Data/ConfigManager.h"
 #include "Script/Data/DataManager.h"
+#include "Script/Data/SaveManager.h"
 #include "Script/UI/UILayer.h"
 #include "UI/EndPanel.h"
 #include "UI/Hand/HandCardList.h"
@@ -34,6 +35,7 @@ void ResetGameState() {
     ConfigManager::configDict().clear();
     DataManager::dataDict().clear();
     EndPanel::Shown().clear();
+    SaveManager::ForgetFailures();
     QTEPanel::Offers().clear();
     HandCardList::cardQueue.clear();
     HandCardList::handCards.clear();

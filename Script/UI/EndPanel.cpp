@@ -4,6 +4,7 @@
 #include "Script/Audio/AudioManager.h"
 #include "Script/Core/GameState.h"
 #include "Script/Core/Loading.h"
+#include "Script/UI/Common/ProgressSaving.h"
 #include "Script/UI/ListUIHelper.h"
 #include "Script/UI/UILayer.h"
 #include "UI/DropItemView.h"
@@ -40,13 +41,18 @@ void EndPanel::Setup(bool isWin) {
     if (fail) fail->GetGameObject().SetActive(!isWin);
     Manager::AudioManager::Instance()->Play(Manager::PlayParams(Manager::SoundType::UI, isWin ? "胜利" : "失败", false, nullptr));
     if (!isWin) return;
-    // The drops read whether the level was cleared before, so the clear is recorded last.
-    ApplyDrop();
+    const int level = GameUtility::GameState::level;
+    const bool clearedBefore = levelListData && levelListData->IsCleard(level);
+    // The clear is saved before the rewards, so a crash in between can lose a reward but never grant
+    // the first-clear rewards a second time.
+    Manager::ProgressSaving::Apply([&] {
+        if (levelListData) levelListData->AddClear(level, 0);
+        ApplyDrop(clearedBefore);
+    });
     SetDropListView();
-    if (levelListData) levelListData->AddClear(GameUtility::GameState::level, 0);
 }
 
-void EndPanel::ApplyDrop() { LevelDrops::ApplyDrop(levelListData.Get(), levelListConfig.Get()); }
+void EndPanel::ApplyDrop(bool clearedBefore) { LevelDrops::RollDrops(clearedBefore, levelListConfig.Get()); }
 
 std::vector<Data::CardInfoPtr> EndPanel::GetCardList() const { return LevelDrops::GetCardList(levelListConfig.Get(), cardConfig.Get()); }
 

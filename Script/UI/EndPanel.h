@@ -27,7 +27,8 @@ public:
 
     void OnStart(const Engine::AnyArray& args) override;
     void Setup(bool isWin);
-    void ApplyDrop();
+    // Rolls the level's drops; a level cleared before gets only the repeating rows.
+    void ApplyDrop(bool clearedBefore);
     void SetDropListView();
     // The drop panel's lists of the last roll; nothing shows them here.
     std::vector<Data::CardInfoPtr> GetCardList() const;

@@ -4,9 +4,11 @@
 #include "Script/Core/GameState.h"
 
 void LevelDrops::ApplyDrop(const Data::LevelListData* cleared, Config::LevelListConfig* levels) {
-    const int level = GameUtility::GameState::level;
-    const bool clearedBefore = cleared && cleared->IsCleard(level);
-    Config::DropGroupAsset* group = levels ? levels->GetDropGroup(level) : nullptr;
+    RollDrops(cleared && cleared->IsCleard(GameUtility::GameState::level), levels);
+}
+
+void LevelDrops::RollDrops(bool clearedBefore, Config::LevelListConfig* levels) {
+    Config::DropGroupAsset* group = levels ? levels->GetDropGroup(GameUtility::GameState::level) : nullptr;
     if (group) group->ApplyDrop(clearedBefore);
 }
 

@@ -11,6 +11,8 @@ class LevelDrops {
 public:
     // Rolls the current level's drop group; rows that do not repeat are skipped on a level cleared before.
     static void ApplyDrop(const Data::LevelListData* cleared, Config::LevelListConfig* levels);
+    // The same roll for a caller that read the clear before recording it.
+    static void RollDrops(bool clearedBefore, Config::LevelListConfig* levels);
     // The library's card for each card drop of the last roll; ids the library does not hold are left out.
     static std::vector<Data::CardInfoPtr> GetCardList(const Config::LevelListConfig* levels, const Data::CardLibAsset* library);
     // A new item for each equipment drop of the last roll.

@@ -5,6 +5,7 @@
 #include "Engine/Core/Reflection.h"
 #include "Engine/Core/Scheduler.h"
 #include "Script/Core/Utility.h"
+#include "Script/UI/Common/ProgressSaving.h"
 #include "Script/UI/Tutorial/TutorialManager.h"
 #include "Script/UI/UILayer.h"
 
@@ -132,7 +133,8 @@ void TutorialPanle::Finish(Config::TutorialInfo* step) {
     const Data::TutorialType type = step->type, nextId = step->nextId;
     Close();
     Manager::TutorialManager* manager = Manager::TutorialManager::Instance();
-    if (manager->tutorialData) manager->tutorialData->Finish(type);
+    // A step that cannot be saved still leads to the next one.
+    if (manager->tutorialData) Manager::ProgressSaving::Apply([&] { manager->tutorialData->Finish(type); });
     if (nextId != Data::TutorialType::None && next) next();
 }
 
@@ -145,6 +147,6 @@ void TutorialPanle::OnClickMask(Config::TutorialInfo* step) {
     const Data::TutorialType type = step->type, nextId = step->nextId;
     Close();
     Manager::TutorialManager* manager = Manager::TutorialManager::Instance();
-    if (manager->tutorialData) manager->tutorialData->Finish(type);
+    if (manager->tutorialData) Manager::ProgressSaving::Apply([&] { manager->tutorialData->Finish(type); });
     if (nextId != Data::TutorialType::None) manager->TryShowTutorial(nextId, nullptr, false, nullptr);
 }

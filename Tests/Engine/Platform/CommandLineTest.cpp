@@ -48,6 +48,8 @@ TEST(CommandLineTest, BadArgumentsExitWithStatusTwoAndUsage) {
         {{"--level", "-1"}, "--level needs a whole number of at least 0"},
         {{"--max-seconds", "0"}, "--max-seconds needs a positive number"},
         {{"--max-seconds", "nan"}, "--max-seconds needs a positive number"},
+        // The frame count of so long a run would overflow.
+        {{"--max-seconds", "2e17"}, "--max-seconds needs a positive number of seconds up to"},
         {{"--data-dir="}, "--data-dir needs a non-empty value"},
         {{"--headless=yes"}, "--headless takes no value"},
         {{"battle"}, "unexpected argument 'battle'"},

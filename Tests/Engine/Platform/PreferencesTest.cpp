@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace Engine;
 
 namespace {
@@ -31,14 +34,17 @@ TEST(PreferencesTest, ValuesKeepTheirKindAndSurviveAReopen) {
     EXPECT_FALSE(reopened.HasKey("Temp"));
     // Another kind reads as the default.
     EXPECT_EQ(reopened.GetInt("BGMVolume", -1), -1);
-    EXPECT_EQ(reopened.GetFloat("BGMIsMute", -1.0f), -1.0f);
+    EXPECT_EQ(reopened.GetFloat("Name", -1.0f), -1.0f);
     EXPECT_EQ(reopened.GetString("BGMIsMute", "none"), "none");
+    EXPECT_EQ(reopened.GetFloat("BGMIsMute", -1.0f), 1.0f) << "a number of either kind reads as a float";
 }
 
 TEST(PreferencesTest, ADamagedFileIsSetAsideAndDefaultsAreUsed) {
-    const char* damaged[] = {"{\"BGMIsMute\": 1,", "[1, 2]", "", "\xff\xfe garbage"};
-    for (const char* content : damaged) {
-        SCOPED_TRACE(content);
+    const std::string deep = "{\"a\":" + std::string(200000, '[') + std::string(200000, ']') + "}";
+    const std::string damaged[] = {"{\"BGMIsMute\": 1,", "[1, 2]", "", "\xff\xfe garbage", deep,
+                                   "{\"BGMIsMute\": 1, \"list\": [1]}", "{\"BGMVolume\": {\"v\": 1}}"};
+    for (const std::string& content : damaged) {
+        SCOPED_TRACE(content.substr(0, 40));
         TestSupport::TempDir dir;
         const std::string path = dir / "Preferences.json";
         ASSERT_TRUE(Files::WriteAtomic(path, content));
@@ -50,6 +56,32 @@ TEST(PreferencesTest, ADamagedFileIsSetAsideAndDefaultsAreUsed) {
         store.SetInt("BGMIsMute", 1);
         EXPECT_EQ(PreferenceStore(path).GetInt("BGMIsMute"), 1) << "a fresh file replaces it";
     }
+}
+
+TEST(PreferencesTest, AFifoIsSetAsideInsteadOfBlockingTheStart) {
+    TestSupport::TempDir dir;
+    const std::string path = dir / "Preferences.json";
+    ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);  // opening it to read would block for ever
+    {
+        LogCapture capture;
+        PreferenceStore store(path);
+        EXPECT_TRUE(capture.Contains("not a regular file", LogLevel::Warning));
+        store.SetInt("BGMIsMute", 1);
+    }
+    EXPECT_TRUE(Files::Exists(path + ".damaged"));
+    EXPECT_EQ(PreferenceStore(path).GetInt("BGMIsMute"), 1);
+}
+
+TEST(PreferencesTest, AFileWithoutReadPermissionIsSetAsideNotOverwritten) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root reads a file without read permission";
+    TestSupport::TempDir dir;
+    const std::string locked = dir / "locked.json";
+    ASSERT_TRUE(Files::WriteAtomic(locked, "{\"BGMIsMute\": 1}"));
+    ::chmod(locked.c_str(), 0);
+    LogCapture capture;
+    PreferenceStore store(locked);
+    EXPECT_TRUE(capture.Contains("damaged", LogLevel::Warning));
+    EXPECT_TRUE(Files::Exists(locked + ".damaged")) << "the player's settings are kept for a look";
 }
 
 TEST(PreferencesTest, OutOfRangeIntegersReadAsAbsent) {

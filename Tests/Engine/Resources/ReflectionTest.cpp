@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 using namespace Engine;
 using namespace EngineTest;
 
@@ -68,6 +71,9 @@ TEST(Reflection, WrongKindNamesTheKeyAndTheExpectedKind) {
         {R"({"title":7})", "title: expected string, got int"},
         {R"({"kind":true})", "kind: expected enum (int), got bool"},
         {R"({"levels":{}})", "levels: expected array, got object"},
+        // Beyond single precision the conversion would be undefined.
+        {R"({"time":1e39})", "time: expected float in range, got float"},
+        {R"({"time":-3.5e38})", "time: expected float in range, got float"},
     };
     for (const Case& c : cases) {
         TestSkill skill;
@@ -81,6 +87,32 @@ TEST(Reflection, WrongKindNamesTheKeyAndTheExpectedKind) {
     EXPECT_EQ(error, "cardList[0].level: expected int, got string");
     EXPECT_FALSE(Serialization::FromJsonText(deck, R"({"cardList":)", error));
     EXPECT_EQ(error, "malformed JSON");
+}
+
+TEST(Reflection, NonFiniteFloatsAreWrittenAsNumbersThatReadBack) {
+    DeckAsset deck;
+    deck.offset = {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(), std::nanf("")};
+    const std::string text = Serialization::ToJsonText(deck);
+    EXPECT_EQ(text.find("null"), std::string::npos) << text;
+    DeckAsset back;
+    std::string error;
+    ASSERT_TRUE(Serialization::FromJsonText(back, text, error)) << error;
+    EXPECT_EQ(back.offset, glm::vec3(std::numeric_limits<float>::max(), -std::numeric_limits<float>::max(), 0.0f));
+}
+
+TEST(Reflection, StrictKeysRejectUndeclaredKeysAtAnyDepthAndNoteMissingOnes) {
+    DeckAsset deck;
+    LoadContext strict;
+    strict.strictKeys = true;
+    EXPECT_FALSE(Serialization::FromJson(deck, Json::parse(R"({"cardList":[{"id":"a","levle":2}],"tags":[]})"), strict));
+    ASSERT_EQ(strict.errors.size(), 1u);
+    EXPECT_EQ(strict.errors.front(), "cardList[0].levle: a key the type does not declare");
+    EXPECT_EQ(strict.missingKeys, (std::vector<std::string>{"EditMode", "cardList[0].level", "offset", "tint"}));
+
+    LoadContext lenient;
+    EXPECT_TRUE(Serialization::FromJson(deck, Json::parse(R"({"EditMode":true,"unknown":1})"), lenient))
+        << "content files may carry keys of other versions";
+    EXPECT_TRUE(lenient.missingKeys.empty());
 }
 
 TEST(Reflection, TypesAreFoundByRegisteredName) {

@@ -5,6 +5,7 @@
 #include "Engine/Audio/NullAudioBackend.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Scheduler.h"
+#include "Engine/Platform/Files.h"
 #include "Engine/Resources/SceneManager.h"
 #include "Script/Audio/AudioManager.h"
 #include "Script/Audio/AudioPlayer.h"
@@ -147,6 +148,18 @@ TEST_F(AudioTest, MuteAndVolumePersistUnderTheirPreferenceKeys) {
     ASSERT_EQ(plays.size(), 2u);
     EXPECT_FLOAT_EQ(plays[0].volume, 0.5f);
     EXPECT_FLOAT_EQ(plays[1].volume, 0.0f) << "muted";
+}
+
+TEST_F(AudioTest, AVolumeOfAnyNumberKindIsReadAndAnythingElseIsTheFullVolume) {
+    const std::string path = Engine::Paths::PreferencesFile();
+    ASSERT_TRUE(Engine::Files::CreateDirectories(Engine::Paths::DataDir()));
+    ASSERT_TRUE(Engine::Files::WriteAtomic(path, R"({"BGMVolume":0,"UIVolume":"0.3","EffectVolume":null})"));
+    Engine::World::Reset();
+    Engine::Preferences::Reload();
+    AudioManager::Instance();
+    EXPECT_FLOAT_EQ(AudioManager::soundVolumeDict()[SoundType::BGM], 0.0f) << "a whole 0 is a volume like 0.0";
+    EXPECT_FLOAT_EQ(AudioManager::soundVolumeDict()[SoundType::UI], 1.0f) << "a string is no volume: full, not silent";
+    EXPECT_FLOAT_EQ(AudioManager::soundVolumeDict()[SoundType::Effect], 1.0f);
 }
 
 TEST_F(AudioTest, EachSceneChangeStoresMusicVolumeAndLoopsTheScenesTrack) {

@@ -11,6 +11,7 @@
 #include "Script/Data/EquipData.h"
 #include "Script/Data/LevelListConfig.h"
 #include "Script/Data/MonsterAsset.h"
+#include "Script/Data/SaveManager.h"
 #include "Tests/Script/Content/ContentFixture.h"
 #include "UI/Character/PropertyListView.h"
 #include "UI/Equip/EquipListView.h"
@@ -111,6 +112,7 @@ std::vector<std::pair<std::string, std::string>> VisibleTexts() {
             add("buff " + buff.id, buff.id);
             add("buff " + buff.id, buff.desc);
         }
+    add("save failure toast", Manager::SaveManager::SaveFailedText);
     // The fixed labels of the interface templates.
     for (const std::string& path : ShippedContent::AssetPaths("Prefabs/UI"))
         if (auto root = Engine::Resources::Load<Engine::GameObject>(path))

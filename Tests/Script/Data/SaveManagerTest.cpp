@@ -55,11 +55,14 @@ TEST_F(SaveFileTest, DeckBuildIsWrittenAsCompactJsonInDeclarationOrder) {
 }
 
 TEST_F(SaveFileTest, ReadingOverwritesPresentKeysOnly) {
-    Write(SaveFile("卡牌库"), R"({"cardList":[{"id":"新","level":3},{"id":"旧"}],"unknown":5})");
+    Write(SaveFile("卡牌库"), R"({"cardList":[{"id":"新","level":3},{"id":"旧"},{"id":"三"}]})");
     Write(SaveFile("出战卡组"), R"({"_currId":1})");
     Data::CardLibAsset* lib = DataManager::CardLib();
+    Engine::LogCapture log;
     ASSERT_TRUE(SaveManager::Load(*lib));
-    ASSERT_EQ(lib->cardList.size(), 2u);
+    EXPECT_EQ(log.Entries().size(), 1u) << "the missing keys are told once";
+    EXPECT_TRUE(log.Contains("has no cardList[].level", Engine::LogLevel::Warning));
+    ASSERT_EQ(lib->cardList.size(), 3u);
     EXPECT_EQ(lib->cardList[0]->id, "新");
     EXPECT_EQ(lib->cardList[0]->level, 3);
     EXPECT_EQ(lib->cardList[1]->level, 1) << "a missing key keeps the record's default";

@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "Engine/Core/Log.h"
+#include "Engine/Platform/Paths.h"
+#include "Engine/Resources/Resources.h"
+#include "Headless/BattleRun.h"
+#include "Headless/GameReset.h"
+#include "Script/Core/GameState.h"
+#include "Script/Data/DataManager.h"
+#include "Script/Data/LevelListData.h"
+#include "Script/Data/SaveManager.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// One save file spoilt in one way; a huge amount is no damage but must survive the next win.
+struct DamageCase {
+    const char* label;
+    const char* asset;
+    enum class Kind { Text, Fifo, Directory, Unreadable } kind = Kind::Text;
+    std::string content;
+    bool damage = true;
+};
+
+std::ostream& operator<<(std::ostream& out, const DamageCase& c) { return out << c.label; }
+
+const DamageCase Cases[] = {
+    {"Truncated", "卡牌库", DamageCase::Kind::Text, R"({"cardList":[{"id":"劈砍","lev)", true},
+    {"WrongType", "出战卡组", DamageCase::Kind::Text, R"({"sameMax":"2"})", true},
+    {"EmptyDeckList", "出战卡组", DamageCase::Kind::Text, R"({"sameMax":2,"_currId":0,"EditMode":false,"list":[]})", true},
+    {"NullDeckList", "出战卡组", DamageCase::Kind::Text, R"({"list":null})", true},
+    {"UnknownTopKey", "通关记录", DamageCase::Kind::Text, R"({"cleqred":[{"index":0,"time":0.0}]})", true},
+    {"UnknownNestedKey", "背包", DamageCase::Kind::Text, R"({"list":[{"id":"斗笠","levle":1}],"type":0,"Max":3})", true},
+    {"UnknownValueKey", "钱币", DamageCase::Kind::Text, R"({"_valug":620})", true},
+    {"FloatOutOfRange", "通关记录", DamageCase::Kind::Text, R"({"cleared":[{"index":0,"time":1e39}]})", true},
+    {"IntOutOfRange", "魂石", DamageCase::Kind::Text, R"({"_value":99999999999})", true},
+    {"HugeGold", "钱币", DamageCase::Kind::Text, R"({"_value":2147483640})", false},
+    {"Fifo", "装备列表", DamageCase::Kind::Fifo, "", true},
+    {"Directory", "教程进度", DamageCase::Kind::Directory, "", true},
+    {"Unreadable", "魂魄", DamageCase::Kind::Unreadable, R"({"_value":3})", true},
+};
+
+std::string Read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void Write(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+
+// A data folder holding a save of every listed asset with progress beyond the shipped values, then
+// one of them spoilt; the game restores it, plays a battle and starts again.
+class SaveDamageTest : public ::testing::TestWithParam<DamageCase> {
+protected:
+    void SetUp() override {
+        _folder = fs::temp_directory_path() / ("cardgame-damage-" + std::to_string(::getpid()) + "-" + GetParam().label);
+        fs::remove_all(_folder);
+        _settings.level = 0;
+        _settings.seed = 1;
+        _settings.dataDir = _folder.string();
+        _settings.resources = CARDGAME_RESOURCES;
+    }
+    void TearDown() override {
+        Manager::ResetGameState();
+        Engine::Paths::SetDataDir("");
+        fs::remove_all(_folder);
+    }
+
+    std::string SavePath(const std::string& asset) const { return (_folder / "Saves" / (asset + ".save")).string(); }
+
+    // Every asset of the save list saved with some progress; their texts by asset name.
+    std::map<std::string, std::string> WriteGoodSaves() {
+        Manager::HeadlessBattle::Restore(_settings);
+        Manager::DataManager::goldData()->value(4321);
+        Manager::DataManager::Get<Data::LevelListData>("通关记录", "Data/")->AddClear(0, 0);
+        Manager::SaveManager::Instance()->Save();
+        return SavedTexts();
+    }
+    std::map<std::string, std::string> SavedTexts() const {
+        std::map<std::string, std::string> texts;
+        for (const auto& asset : Manager::SaveManager::Instance()->saveDataAsset->data)
+            texts[asset->Name()] = Engine::Serialization::ToJsonText(*asset);
+        return texts;
+    }
+    void Spoil(const DamageCase& c) const {
+        const std::string path = SavePath(c.asset);
+        fs::remove(path);
+        switch (c.kind) {
+        case DamageCase::Kind::Text: Write(path, c.content); break;
+        case DamageCase::Kind::Fifo: ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); break;
+        case DamageCase::Kind::Directory: fs::create_directories(path + "/inside"); break;
+        case DamageCase::Kind::Unreadable:
+            Write(path, c.content);
+            ::chmod(path.c_str(), 0);
+            break;
+        }
+    }
+    int SetAsideCount() const {
+        int count = 0;
+        for (const auto& entry : fs::directory_iterator(_folder / "Saves"))
+            count += entry.path().filename().string().find(".damaged") != std::string::npos;
+        return count;
+    }
+
+    fs::path _folder;
+    Manager::BattleRunSettings _settings;
+};
+
+TEST_P(SaveDamageTest, TheFileIsSetAsideTheOthersLoadAndWhatTheGameWritesNextIsAccepted) {
+    const DamageCase& c = GetParam();
+    if (c.kind == DamageCase::Kind::Unreadable && ::geteuid() == 0) GTEST_SKIP() << "root reads any file";
+    const std::map<std::string, std::string> good = WriteGoodSaves();
+    Manager::BattleRunSettings empty = _settings;
+    empty.dataDir = (_folder / "nothing-saved").string();
+    Manager::HeadlessBattle::Restore(empty);
+    const std::map<std::string, std::string> shipped = SavedTexts();
+    Spoil(c);
+
+    {
+        Engine::LogCapture log;
+        Manager::HeadlessBattle::Restore(_settings);
+        const std::map<std::string, std::string> loaded = SavedTexts();
+        for (const auto& [asset, text] : good) {
+            if (asset != c.asset) {
+                EXPECT_EQ(loaded.at(asset), text) << asset << " did not load";
+            }
+        }
+        if (c.damage) {
+            EXPECT_TRUE(log.Contains(std::string(c.asset) + ".save", Engine::LogLevel::Error));
+            EXPECT_EQ(loaded.at(c.asset), shipped.at(c.asset)) << "the damaged asset keeps its shipped values";
+            const std::string aside = SavePath(c.asset) + ".damaged";
+            EXPECT_FALSE(fs::exists(fs::symlink_status(SavePath(c.asset))));
+            switch (c.kind) {
+            case DamageCase::Kind::Text:
+            case DamageCase::Kind::Unreadable: EXPECT_EQ(Read(aside), c.content) << "set aside intact"; break;
+            case DamageCase::Kind::Fifo: EXPECT_TRUE(fs::is_fifo(aside)); break;
+            case DamageCase::Kind::Directory: EXPECT_TRUE(fs::exists(aside + "/inside")); break;
+            }
+        } else {
+            EXPECT_EQ(log.Errors(), 0);
+            EXPECT_EQ(loaded.at(c.asset), c.content);
+        }
+    }
+
+    const Manager::BattleRunResult run = Manager::HeadlessBattle::Run(_settings);
+    SCOPED_TRACE(run.ToJsonLine());
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.result, "win") << "the game plays on with the shipped values of the damaged asset";
+
+    Engine::LogCapture log;
+    Manager::HeadlessBattle::Restore(_settings);
+    EXPECT_EQ(log.Errors(), 0) << "the next start rejects nothing the game wrote";
+    EXPECT_EQ(SetAsideCount(), c.damage ? 1 : 0);
+    if (!c.damage) {
+        EXPECT_EQ(Manager::DataManager::goldData()->value(), INT_MAX) << "the drop's gold saturates";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, SaveDamageTest, ::testing::ValuesIn(Cases),
+                         [](const ::testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.label); });
+
+} // namespace

@@ -1,0 +1,130 @@
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Instantiate.h"
+#include "Engine/Platform/Files.h"
+#include "Script/Core/GameState.h"
+#include "Script/Data/SaveManager.h"
+#include "Tests/Script/GameFixture.h"
+#include "Tests/Script/UI/ToastSupport.h"
+#include "UI/EndPanel.h"
+
+namespace {
+
+// The end of a won battle on the fixture's level 0, made certain: a card, a helmet and a soul on the
+// first win only, 150 gold on every win; against a data folder that fails or a process that is killed.
+class EndPanelSavingTest : public GameTest::GameDataTest {
+protected:
+    void SetUp() override {
+        GameDataTest::SetUp();
+        GameUtility::GameState::level = 0;
+        Engine::Ref<Engine::GameObject> root = Engine::GameObject::CreateWith<Engine::RectTransform>("EndPanel");
+        panel = root->AddComponent<EndPanel>();
+        PointAtAssets();
+    }
+    void TearDown() override {
+        Engine::Files::SetWriteObserver(nullptr);
+        Manager::SaveManager::ForgetFailures();
+        GameUtility::GameState::level = -1;
+        GameDataTest::TearDown();
+    }
+    void PointAtAssets() {
+        panel->levelListData = Engine::Resources::Load<Data::LevelListData>("Data/通关记录");
+        panel->levelListConfig = Engine::Resources::Load<Config::LevelListConfig>("Config/关卡列表");
+        std::vector<Config::DropItem>& rows = panel->levelListConfig->GetDropGroup(0)->items;
+        std::erase_if(rows, [](const Config::DropItem& row) { return row.id == "All"; });
+        for (Config::DropItem& row : rows) row.ratio = 1;
+    }
+    // A new start of the game: shipped values, then every save file read back by the save manager.
+    void Restart() {
+        Manager::DataManager::dataDict().clear();
+        Engine::Resources::UnloadAll();
+        auto* list = Manager::DataManager::Get<Data::SaveDataAsset>("存档列表", "Data/");
+        list->data.push_back(Engine::Ref<GameUtility::AssetBase>(Engine::Resources::Load<Data::LevelListData>("Data/通关记录").Get()));
+        Engine::Ref<Engine::GameObject> holder = Engine::GameObject::Create("SaveManager");
+        Engine::Ref<Manager::SaveManager> manager = holder->AddComponent<Manager::SaveManager>();
+        manager->saveDataAsset = Engine::Ref<Data::SaveDataAsset>(list);
+        manager->LoadAll();
+        Engine::Destroy(holder);
+        PointAtAssets();
+    }
+    // Runs the win in a child process that dies right after the given step of its atomic writes;
+    // false when the win ended before that step.
+    bool WinKilledAfterWriteStep(int step) {
+        pid_t child = ::fork();
+        if (child == 0) {
+            int seen = 0;
+            Engine::Files::SetWriteObserver([&seen, step](Engine::Files::WriteStep, const std::string&) {
+                if (seen++ == step) ::raise(SIGKILL);
+            });
+            panel->Setup(true);
+            ::_exit(0);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    }
+    static int Count(const std::vector<Data::EquipDataPtr>& items, const std::string& id) {
+        return int(std::count_if(items.begin(), items.end(), [&id](const Data::EquipDataPtr& item) { return item && item->id == id; }));
+    }
+    static int CardCount(const std::string& id) {
+        const auto& cards = Manager::DataManager::CardLib()->cardList;
+        return int(std::count_if(cards.begin(), cards.end(), [&id](const Data::CardInfoPtr& card) { return card && card->id == id; }));
+    }
+    std::vector<std::string> FolderEntries() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(GameUtility::GameState::savePath()))
+            names.push_back(entry.path().filename().string());
+        return names;
+    }
+
+    Engine::Ref<EndPanel> panel;
+};
+
+TEST_F(EndPanelSavingTest, AKillAnywhereInTheSavesOfAWinNeverGrantsAFirstClearRewardTwice) {
+    int killedAt = 0;
+    for (int step = 0; WinKilledAfterWriteStep(step); ++step, ++killedAt) {
+        SCOPED_TRACE("killed after write step " + std::to_string(step));
+        Engine::LogCapture log;
+        Restart();
+        EXPECT_EQ(log.Errors(), 0) << "every save the killed game left parses";
+        for (const std::string& name : FolderEntries())
+            EXPECT_EQ(name.find(".tmp."), std::string::npos) << name << " outlived the restart";
+
+        panel->Setup(true);  // the player wins the level again
+        EXPECT_TRUE(panel->levelListData->IsCleard(0));
+        EXPECT_LE(Count(Manager::DataManager::BagAsset()->list, "头盔"), 1);
+        EXPECT_LE(CardCount("新卡"), 1);
+        EXPECT_LE(Manager::DataManager::goldData()->value(), 100 + 2 * 150);
+
+        std::filesystem::remove_all(GameUtility::GameState::savePath());
+        Restart();
+    }
+    EXPECT_EQ(killedAt, 8) << "the win writes the clear, the card, the bag and the gold, each in two steps";
+}
+
+TEST_F(EndPanelSavingTest, AWinThatCannotBeSavedEndsAsOneThatCanAndToldThePlayer) {
+    GameTest::ToastScene toasts;
+    Write(GameUtility::GameState::savePath(), "");  // a file where the save folder belongs
+    Engine::LogCapture log;
+    panel->Setup(true);
+    EXPECT_TRUE(panel->levelListData->IsCleard(0));
+    EXPECT_EQ(Count(Manager::DataManager::BagAsset()->list, "头盔"), 1) << "the rewards after the failed clear still arrive";
+    EXPECT_EQ(CardCount("新卡"), 1);
+    EXPECT_EQ(Manager::DataManager::goldData()->value(), 250);
+    EXPECT_FALSE(panel->levelListConfig->GetDropItems(0).empty());
+    ASSERT_EQ(toasts.manager->ToastList.size(), 1u);
+    EXPECT_EQ(toasts.manager->ToastList.front()->text->text, Manager::SaveManager::SaveFailedText);
+    EXPECT_FALSE(Manager::SaveManager::Failures().empty());
+    EXPECT_TRUE(log.Contains("progress not saved", Engine::LogLevel::Error));
+
+    // Outside the end of a battle a failed save still reaches its caller.
+    EXPECT_THROW(Manager::DataManager::goldData()->value(1), std::runtime_error);
+}
+
+} // namespace
