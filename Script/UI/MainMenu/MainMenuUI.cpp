@@ -51,8 +51,17 @@ void MainMenuUI::OnToggleChange(Engine::Toggle& toggle) {
     case 0: ShowCharacterPanel(isOn); break;
     case 1: ShowCardPanel(isOn); break;
     case 2: ShowLevelPanel(isOn); break;
-    default: break;
+    default: return;
     }
+    if (isOn) HideOtherPages(page);
+}
+
+void MainMenuUI::HideOtherPages(int shownPage) {
+    // The page made while its tab was set off at start has no off event left to hide it, so a
+    // tab coming on hides every other page; otherwise two pages would be drawn over each other.
+    Engine::Ref<Engine::Transform>* pages[] = {&characterPanel, &cardPanel, &levelPanel};
+    for (int i = 0; i < 3; ++i)
+        if (i != shownPage && *pages[i]) (*pages[i])->GetGameObject().SetActive(false);
 }
 
 void MainMenuUI::ShowPanel(Engine::Ref<Engine::Transform>& page, const std::string& templatePath, bool isOn) {

@@ -42,6 +42,7 @@ protected:
 private:
     // Shows or hides a live page; the first call makes it, keeping the template's own active flag.
     void ShowPanel(Engine::Ref<Engine::Transform>& page, const std::string& templatePath, bool isOn);
+    void HideOtherPages(int shownPage);
 
     // The deck builds whose edit mode locks the tabs.
     Engine::Ref<Data::BattleCardListAsset> _builds;

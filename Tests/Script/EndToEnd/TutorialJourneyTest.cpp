@@ -108,6 +108,11 @@ TEST_F(TutorialJourneyTest, AFirstTimePlayerIsGuidedThroughTheFirstBattleAndCome
             EXPECT_GE(corner.y, 0.0f) << step->info->text;
             EXPECT_LE(corner.y, 960.0f) << step->info->text;
         }
+        if (targeted) {
+            // On this half-size screen too, the bubble sits right on top of the catcher.
+            const auto& catcher = dynamic_cast<const Engine::RectTransform&>(step->mask->GetTransform());
+            EXPECT_NEAR(bubble.WorldCorners()[0].y, catcher.WorldCorners()[1].y, 0.01f) << step->info->text;
+        }
         finished.push_back(step->info->type);
         Tap(targeted ? step->mask->GetGameObject() : step->contentText->GetGameObject());
         ASSERT_NE(Shown(), step) << "a tap finishes the step";

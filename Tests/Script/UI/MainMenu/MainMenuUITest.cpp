@@ -14,6 +14,19 @@ TEST_F(MainMenuUITest, TheTabOnInTheSceneIsSetOffAtStartWithItsPageMadeAndShown)
     EXPECT_FALSE(menu->battlePanel) << "no tab reaches the battle page";
 }
 
+TEST_F(MainMenuUITest, TheFirstTabChosenHidesThePageShownAtStart) {
+    OpenMenu();
+    ASSERT_TRUE(menu->levelPanel);
+    for (const char* tab : {"UI/tabs/0", "UI/tabs/1"}) {
+        Click(tab);
+        int shownPages = 0;
+        for (int i = 0; i < menu->panelContainer->ChildCount(); ++i)
+            shownPages += menu->panelContainer->GetChild(i)->GetGameObject().ActiveSelf() ? 1 : 0;
+        EXPECT_EQ(shownPages, 1) << tab;
+        EXPECT_FALSE(menu->levelPanel->GetGameObject().ActiveSelf()) << tab;
+    }
+}
+
 TEST_F(MainMenuUITest, APageIsMadeOnceAndKeepsItsStateAcrossTabSwitches) {
     OpenMenu();
     Engine::Transform* page = menu->levelPanel.Get();
