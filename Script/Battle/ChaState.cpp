@@ -70,6 +70,7 @@ void ChaState::SetView(Engine::GameObject* look, AnimTable animInfo) {
         SetIcon(look, _cfg->icon);
         SetBG(look, _cfg->border);
     }
+    SetNamePlate(look);
     SetupHud();
 }
 

@@ -100,6 +100,9 @@ public:
     // Portrait and border load in the background; each shows once loaded if the view is still there.
     void SetIcon(Engine::GameObject* view, const std::string& icon);
     void SetBG(Engine::GameObject* view, const std::string& border);
+    // Writes the fighter's plate name on the look's "plate/name" label, when the look has one.
+    void SetNamePlate(Engine::GameObject* view);
+    static std::string PlateName(const std::string& name);
     void SetupHud();
     void InitBaseProp(const ChaProperty& cProp);
 

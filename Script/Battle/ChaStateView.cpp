@@ -1,6 +1,7 @@
 #include "Battle/ChaState.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Scheduler.h"
+#include "Engine/UI/Text.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Script/Core/ExtensionsResources.h"
 
@@ -31,6 +32,18 @@ void ChaState::SetBG(Engine::GameObject* view, const std::string& border) {
     if (!view || border.empty()) return;
     Engine::Scheduler::StartOwned(this, LoadViewSprite(Engine::Ref<ChaState>(this), ObjectRef(view),
                                                        "Icon/边框/" + border, "border", false));
+}
+
+std::string ChaState::PlateName(const std::string& name) {
+    // "山贼-左手" is the bandit's left hand: the plate says which hand, a body its own name.
+    const std::size_t dash = name.rfind('-');
+    return dash == std::string::npos ? name : name.substr(dash + 1);
+}
+
+void ChaState::SetNamePlate(Engine::GameObject* view) {
+    Engine::Transform* plate = view ? view->GetTransform().Find("plate/name") : nullptr;
+    Engine::Ref<Engine::Text> label = plate ? plate->GetGameObject().GetComponent<Engine::Text>() : Engine::Ref<Engine::Text>();
+    if (label) label->text = PlateName(Name());
 }
 
 } // namespace Battle

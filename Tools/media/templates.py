@@ -129,7 +129,24 @@ def fighter_look(name, scale):
         obj('border', [comp('SpriteRenderer', color=colour('#ffffff'), sortingOrder=0)], scale=scale),
         obj('icon', [comp('SpriteRenderer', color=colour('#ffffff'), sortingOrder=1), comp('HurtFlash')],
             position=(0.0, 0.22 * scale, 0.0), scale=0.74 * scale),
+        name_plate(scale),
     ])
+
+
+def name_plate(scale):
+    """The fighter's name on the frame's plate (the frame's pixels 20-108 x 130-156 of 128 x 176)."""
+    return {
+        'name': 'plate',
+        'transform': {'type': 'RectTransform', 'anchoredPosition': {'x': 0.0, 'y': -0.55 * scale},
+                      'sizeDelta': {'x': 88, 'y': 26}, 'localScale': vec(0.01 * scale, 0.01 * scale, 1.0)},
+        'components': [comp('Canvas', renderMode=2, sortingOrder=1)],
+        'children': [{
+            'name': 'name',
+            'transform': {'type': 'RectTransform', 'sizeDelta': {'x': 88, 'y': 26}},
+            'components': [comp('Text', text='', fontSize=18, alignment=4, horizontalOverflow=1,
+                                color=colour('#f4ead2'), raycastTarget=False)],
+        }],
+    }
 
 
 def back():

@@ -81,4 +81,10 @@ TEST_F(FighterViewTest, ALoadThatFindsItsViewDestroyedSetsNothing) {
     EXPECT_EQ(fighter->iconGO.Get(), &otherIcon->GetGameObject());
 }
 
+TEST(FighterPlate, ABodyShowsItsNameAndAHandWhichHand) {
+    EXPECT_EQ(ChaState::PlateName("山贼"), "山贼");
+    EXPECT_EQ(ChaState::PlateName("山贼-左手"), "左手");
+    EXPECT_EQ(ChaState::PlateName("主角-右手"), "右手");
+}
+
 } // namespace

@@ -27,6 +27,7 @@
 #include "Script/Data/LevelListConfig.h"
 #include "Script/Data/LevelListData.h"
 #include "Engine/Render/SpriteRenderer.h"
+#include "Engine/UI/Text.h"
 #include "UI/Hand/BattleCard.h"
 #include "UI/Hud/PlayerStateListener.h"
 #include "UI/QTEPanel.h"
@@ -295,6 +296,10 @@ BoardLayout ReadBoard() {
         Engine::Ref<Engine::SpriteRenderer> portrait =
             fighter->iconGO ? fighter->iconGO->GetComponent<Engine::SpriteRenderer>() : Engine::Ref<Engine::SpriteRenderer>();
         if (!portrait || !portrait->sprite) board.unfilled.push_back(fighter->Name() + " portrait");
+        Engine::Transform* look = fighter->iconGO ? fighter->iconGO->GetTransform().Parent() : nullptr;
+        Engine::Transform* plate = look ? look->Find("plate/name") : nullptr;
+        if (!plate || plate->GetGameObject().GetComponent<Engine::Text>()->text != Battle::ChaState::PlateName(fighter->Name()))
+            board.unfilled.push_back(fighter->Name() + " name plate");
     }
     for (const auto& listener : Engine::World::FindObjectsOfType<PlayerStateListener>()) {
         const std::string key = listener->GetGameObject().Name() + "@" + (listener->playerObject ? listener->playerObject->Name() : "");
