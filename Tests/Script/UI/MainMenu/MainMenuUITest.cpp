@@ -51,14 +51,22 @@ TEST_F(MainMenuUITest, APageIsMadeOnceAndKeepsItsStateAcrossTabSwitches) {
 
 TEST_F(MainMenuUITest, TheTabsAreLockedWhileTheDeckEditorEdits) {
     OpenMenu();
-    Data::BattleCardListAsset* builds = Manager::DataManager::BuildCardData();
-    builds->Edit(true);
+    Click("UI/tabs/1");
+    ASSERT_TRUE(menu->cardPanel);
+    Engine::Transform& deck = *menu->cardPanel->Find("deck");
+    Click(deck.Find("btn-edit")->GetGameObject());
+    ASSERT_TRUE(Manager::DataManager::BuildCardData()->EditMode);
     for (const char* name : {"0", "1", "2"}) EXPECT_FALSE(Tab(name).Interactable()) << name;
     Click("UI/tabs/0");
     EXPECT_FALSE(Tab("0").IsOn()) << "a locked tab ignores the press";
-    builds->Edit(false);
+    EXPECT_TRUE(menu->cardPanel->GetGameObject().ActiveSelf());
+
+    Click(deck.Find("btn-save")->GetGameObject());
+    ASSERT_FALSE(Manager::DataManager::BuildCardData()->EditMode);
+    for (const char* name : {"0", "1", "2"}) EXPECT_TRUE(Tab(name).Interactable()) << name;
     Click("UI/tabs/0");
     EXPECT_TRUE(Tab("0").IsOn());
+    EXPECT_FALSE(menu->cardPanel->GetGameObject().ActiveSelf());
 }
 
 TEST_F(MainMenuUITest, OnlyTheTabsNamedZeroToTwoChooseAPage) {

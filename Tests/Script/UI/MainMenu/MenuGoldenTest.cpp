@@ -25,6 +25,15 @@ TEST_F(MenuGoldenTest, TheLevelPageWithTheBossPickerAndTheLockedLevels) {
     EXPECT_TRUE(UiTest::MatchesGolden(Draw(), "menu-level-page"));
 }
 
+TEST_F(MenuGoldenTest, TheCharacterAndCardPagesUnderTheirTabs) {
+    Click("UI/tabs/0");
+    ASSERT_TRUE(menu->characterPanel);
+    EXPECT_TRUE(UiTest::MatchesGolden(Draw(), "menu-character-page"));
+    Click("UI/tabs/1");
+    ASSERT_TRUE(menu->cardPanel);
+    EXPECT_TRUE(UiTest::MatchesGolden(Draw(), "menu-card-page"));
+}
+
 TEST_F(MenuGoldenTest, AnExpandedLevelEntryWithItsEnemies) {
     Click(Entry(0).Find("foldout-off")->GetGameObject());
     EXPECT_TRUE(UiTest::MatchesGolden(Draw(), "menu-level-expanded"));
