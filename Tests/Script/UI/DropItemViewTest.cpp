@@ -7,16 +7,8 @@
 namespace {
 
 // A first win of the shipped level 1, whose drops are three cards, a hat and two gold amounts.
-class DropItemViewTest : public MenuTest::MenuFixture {
+class DropItemViewTest : public MenuTest::LevelOneFixture {
 protected:
-    void SetUp() override {
-        MenuFixture::SetUp();
-        GameUtility::GameState::level = 1;
-    }
-    void TearDown() override {
-        GameUtility::GameState::level = -1;
-        MenuFixture::TearDown();
-    }
     template <typename T>
     static bool Shows(const Engine::Ref<T>& face) { return face && face->GetGameObject().ActiveSelf(); }
 };

@@ -10,16 +10,8 @@ namespace {
 using Manager::DataManager;
 
 // Level 1 of the shipped list drops three cards, a hat and two gold amounts on a first win.
-class DropPanelTest : public MenuTest::MenuFixture {
+class DropPanelTest : public MenuTest::LevelOneFixture {
 protected:
-    void SetUp() override {
-        MenuFixture::SetUp();
-        GameUtility::GameState::level = 1;
-    }
-    void TearDown() override {
-        GameUtility::GameState::level = -1;
-        MenuFixture::TearDown();
-    }
     template <typename View>
     static std::vector<View*> Shown(const Engine::Ref<Engine::RectTransform>& list) {
         std::vector<View*> views;

@@ -12,6 +12,7 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/CanvasScaler.h"
 #include "Engine/UI/Text.h"
+#include "Script/Core/GameState.h"
 #include "Script/Data/DataManager.h"
 #include "Script/UI/ToastManager.h"
 #include "Tests/Script/UI/Common/WidgetFixture.h"
@@ -102,6 +103,20 @@ protected:
 
 private:
     std::unique_ptr<Engine::SdlRenderBackend> _backend;
+};
+
+// The menu fixture with shipped level 1 chosen: its first win drops three cards, a hat and two gold
+// amounts.
+class LevelOneFixture : public MenuFixture {
+protected:
+    void SetUp() override {
+        MenuFixture::SetUp();
+        GameUtility::GameState::level = 1;
+    }
+    void TearDown() override {
+        GameUtility::GameState::level = -1;
+        MenuFixture::TearDown();
+    }
 };
 
 } // namespace MenuTest
