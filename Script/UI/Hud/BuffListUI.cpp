@@ -75,9 +75,16 @@ BuffListUI::Rows BuffListUI::FormatBuffList() {
 
 Config::BuffInfo* BuffListUI::FindRecord(const std::string& id) const {
     if (!buffListAsset) return nullptr;
-    for (Config::BuffInfo& info : buffListAsset->list)
-        if (info.id == id) return &info;
-    return nullptr;
+    std::vector<Config::BuffInfo>& records = buffListAsset->list;
+    if (buffListAsset.Get() != _indexedAsset || records.data() != _indexedList || records.size() != _indexedSize) {
+        _recordIndex.clear();
+        _indexedAsset = buffListAsset.Get();
+        for (std::size_t i = 0; i < records.size(); ++i) _recordIndex.emplace(records[i].id, i);
+        _indexedList = records.data();
+        _indexedSize = records.size();
+    }
+    auto found = _recordIndex.find(id);
+    return found == _recordIndex.end() ? nullptr : &records[found->second];
 }
 
 void BuffListUI::UpdateListUI() {

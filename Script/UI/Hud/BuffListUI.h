@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+#include <unordered_map>
 #include <vector>
 #include "Battle/ChaState.h"
 #include "Battle/Core/ObjectRef.h"
@@ -45,4 +47,9 @@ private:
     // What the cells show now (each row with its stack), so an unchanged list leaves them alone.
     std::vector<std::pair<const Config::BuffInfo*, int>> _shown;
     bool _everShown = false;
+    // The asset's records by id (the first of each), rebuilt when the asset or its list is replaced.
+    mutable std::unordered_map<std::string, std::size_t> _recordIndex;
+    mutable const Config::BuffListAsset* _indexedAsset = nullptr;
+    mutable const Config::BuffInfo* _indexedList = nullptr;
+    mutable std::size_t _indexedSize = 0;
 };
