@@ -172,13 +172,14 @@ bool AutoPlayer::TryDragCard() {
     Engine::GameObject* line = Cached(_line, "safe-line");
     Engine::Camera* camera = Engine::Camera::Main();
     if (!body || !line || !camera) return false;
-    Battle::ChaState* hands[2] = {Battle::SceneVariants::GetHand(body->Name(), "左手"),
-                                  Battle::SceneVariants::GetHand(body->Name(), "右手")};
     for (const Cell& cell : ByWaitingTime(DraggableCells(Cached(_hand, "card-list")))) {
         const int cost = CostOf(cell.skill);
         // A card the body could never pay for is passed over; otherwise power is saved for it.
         if (cost < 0 || cost > body->property().power) continue;
         if (body->resource->power < cost) return false;
+        // Looked up only now: most frames end above, saving power.
+        Battle::ChaState* hands[2] = {Battle::SceneVariants::GetHand(body->Name(), "左手"),
+                                      Battle::SceneVariants::GetHand(body->Name(), "右手")};
         // The hand whose turn it is, else the other one.
         const int first = _leftTurn ? 0 : 1;
         int side = -1;
