@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 namespace Engine {
 
@@ -23,9 +24,22 @@ SdlRenderBackend::~SdlRenderBackend() {
     if (_surface) SDL_FreeSurface(_surface);
 }
 
+bool SdlRenderBackend::HasGraphicsDevice() {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error))
+        if (entry.path().filename().string().starts_with("renderD")) return true;
+    return false;
+}
+
 std::unique_ptr<SdlRenderBackend> SdlRenderBackend::ForWindow(SDL_Window* window, bool preferAccelerated) {
     SDL_Renderer* renderer = nullptr;
     bool software = false;
+    // Without a graphics device the accelerated path is a CPU rasteriser that loads a shader
+    // compiler at start (about 200 ms and 90 MB) and draws no faster than the software renderer.
+    // SDL_RENDER_DRIVER, when set, still picks the renderer.
+    if (!SDL_getenv("SDL_RENDER_DRIVER") && !HasGraphicsDevice()) preferAccelerated = false;
+    // The window surface of the software renderer would otherwise probe OpenGL the same way.
+    if (!preferAccelerated) SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     if (preferAccelerated) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) {
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);

@@ -15,8 +15,11 @@ namespace Engine {
 // SDL renderer backend: a window's renderer (hardware where available) or a software one on a surface.
 class SdlRenderBackend : public RenderBackend {
 public:
-    // Null (and logged) when no renderer can be made for the window.
+    // Null (and logged) when no renderer can be made for the window. The accelerated renderer is
+    // tried only where the machine has a graphics device.
     static std::unique_ptr<SdlRenderBackend> ForWindow(SDL_Window* window, bool preferAccelerated);
+    // Whether a GPU render node exists (Linux /dev/dri/renderD*).
+    static bool HasGraphicsDevice();
     // Software rendering into an owned RGBA surface; used for screenshots, tests and benchmarks.
     static std::unique_ptr<SdlRenderBackend> Software(int width, int height);
 
