@@ -47,6 +47,18 @@ private:
     // What the cells show now (each row with its stack), so an unchanged list leaves them alone.
     std::vector<std::pair<const Config::BuffInfo*, int>> _shown;
     bool _everShown = false;
+    // The fighter's buffs (each with its stack and id) and the source the rows were last made from:
+    // while they stay the same the rows and the stacks they show do too.
+    struct ReadBuff {
+        const Battle::BuffObj* buff;
+        int stack;
+        std::string id;
+    };
+    bool SameBuffsAsBefore() const;
+    void RememberBuffs();
+    std::vector<ReadBuff> _readBuffs;
+    const Battle::ChaState* _readFighter = nullptr;
+    const Config::BuffListAsset* _readAsset = nullptr;
     // The asset's records by id (the first of each), rebuilt when the asset or its list is replaced.
     mutable std::unordered_map<std::string, std::size_t> _recordIndex;
     mutable const Config::BuffListAsset* _indexedAsset = nullptr;
