@@ -20,6 +20,14 @@ namespace fs = std::filesystem;
 namespace Engine {
 namespace {
 
+struct FolderEntry {
+    fs::path path;
+    std::string loweredName;
+    std::string loweredStem;
+    bool directory = false;
+    bool file = false;
+};
+
 struct ResourceState {
 #ifdef CARDGAME_RESOURCES
     std::string root = CARDGAME_RESOURCES;
@@ -33,6 +41,8 @@ struct ResourceState {
     std::map<std::string, Resources::Loader> loaders;
     // Lower-cased resource path -> matching files; the shipped content does not change while running.
     std::unordered_map<std::string, std::vector<fs::path>> resolved;
+    // Folder -> its entries, read once for every path that looks in it.
+    std::unordered_map<std::string, std::vector<FolderEntry>> folders;
     // Template paths already reported missing: code that asks at every hit warns once.
     std::unordered_set<std::string> missingTemplates;
 };
@@ -61,6 +71,25 @@ std::vector<std::string_view> Split(std::string_view path) {
     return parts;
 }
 
+// The entries of a folder in the order the file system lists them; none when it cannot be read.
+const std::vector<FolderEntry>& Listing(const fs::path& folder) {
+    auto& folders = State().folders;
+    auto known = folders.find(folder.string());
+    if (known != folders.end()) return known->second;
+    std::vector<FolderEntry> entries;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        FolderEntry read;
+        read.path = entry.path();
+        read.loweredName = Lower(entry.path().filename().string());
+        read.loweredStem = Lower(entry.path().stem().string());
+        read.directory = entry.is_directory(error);
+        read.file = entry.is_regular_file(error);
+        entries.push_back(std::move(read));
+    }
+    return folders.emplace(folder.string(), std::move(entries)).first->second;
+}
+
 // The directory for folder parts, matched case-insensitively (an exact match wins).
 bool ResolveFolder(const std::vector<std::string_view>& parts, std::size_t count, fs::path& folder) {
     folder = State().root;
@@ -71,16 +100,13 @@ bool ResolveFolder(const std::vector<std::string_view>& parts, std::size_t count
             folder = exact;
             continue;
         }
-        bool found = false;
-        std::string wanted = Lower(parts[i]);
-        for (const auto& entry : fs::directory_iterator(folder, error)) {
-            if (entry.is_directory(error) && Lower(entry.path().filename().string()) == wanted) {
-                folder = entry.path();
-                found = true;
-                break;
-            }
-        }
-        if (!found) return false;
+        const std::string wanted = Lower(parts[i]);
+        const auto& entries = Listing(folder);
+        auto match = std::find_if(entries.begin(), entries.end(), [&wanted](const FolderEntry& entry) {
+            return entry.directory && entry.loweredName == wanted;
+        });
+        if (match == entries.end()) return false;
+        folder = match->path;
     }
     return true;
 }
@@ -92,9 +118,8 @@ std::vector<fs::path> FindCandidates(std::string_view path) {
     fs::path folder;
     if (parts.empty() || !ResolveFolder(parts, parts.size() - 1, folder)) return found;
     std::string wanted = Lower(parts.back());
-    std::error_code error;
-    for (const auto& entry : fs::directory_iterator(folder, error))
-        if (entry.is_regular_file(error) && Lower(entry.path().stem().string()) == wanted) found.push_back(entry.path());
+    for (const FolderEntry& entry : Listing(folder))
+        if (entry.file && entry.loweredStem == wanted) found.push_back(entry.path);
     std::sort(found.begin(), found.end());
     return found;
 }
@@ -286,6 +311,7 @@ void Resources::UnloadAll() {
     state.templatePaths.clear();
     state.assets.clear();
     state.resolved.clear();
+    state.folders.clear();
     state.missingTemplates.clear();
 }
 

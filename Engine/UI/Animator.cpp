@@ -16,11 +16,10 @@ namespace Engine {
 ENGINE_REGISTER_TYPE(Animator)
 
 namespace {
-// The object's live components of one kind, in order, without collecting them first (every frame).
-template <typename T, typename F> void ForEachOnObject(const GameObject& object, F&& apply) {
-    for (const auto& component : object.Components())
-        if (!component->IsDestroyed())
-            if (T* match = FastCast<T>(component.get())) apply(*match);
+// The live ones among targets kept from the object's components.
+template <typename T, typename F> void ForEachLive(const std::vector<T*>& targets, F&& apply) {
+    for (T* target : targets)
+        if (!target->IsDestroyed()) apply(*target);
 }
 } // namespace
 
@@ -100,13 +99,32 @@ void Animator::Advance(float seconds) {
     Apply();
 }
 
+void Animator::KeepTargetsCurrent() {
+    const auto& components = GetGameObject().Components();
+    bool same = components.size() == _seenComponents.size();
+    for (std::size_t i = 0; same && i < components.size(); ++i)
+        same = _seenComponents[i].first == components[i].get() && _seenComponents[i].second == components[i]->KindIndex();
+    if (same) return;
+    _seenComponents.clear();
+    _graphics.clear();
+    _sprites.clear();
+    for (const auto& component : components) {
+        _seenComponents.emplace_back(component.get(), component->KindIndex());
+        if (Graphic* graphic = FastCast<Graphic>(component.get())) _graphics.push_back(graphic);
+        if (SpriteRenderer* sprite = FastCast<SpriteRenderer>(component.get())) _sprites.push_back(sprite);
+    }
+}
+
 void Animator::Apply() {
     const AnimationState* state = Current();
     if (!state) return;
+    if (std::any_of(state->tracks.begin(), state->tracks.end(), [](const AnimationTrack& track) {
+            return track.property == AnimatedProperty::Alpha || track.property == AnimatedProperty::Color;
+        }))
+        KeepTargetsCurrent();
     float at = _time;
     if (state->loop && state->length > 0.0f) at = std::fmod(_time, state->length);
     else at = std::min(_time, state->length);
-    GameObject& object = GetGameObject();
     Transform& transform = GetTransform();
     for (const AnimationTrack& track : state->tracks) {
         glm::vec4 v = track.Sample(at);
@@ -122,12 +140,12 @@ void Animator::Apply() {
             transform.SetLocalEulerAngles({v.x, v.y, v.z});
             break;
         case AnimatedProperty::Alpha:
-            ForEachOnObject<Graphic>(object, [&](Graphic& graphic) { graphic.color.a = v.x; });
-            ForEachOnObject<SpriteRenderer>(object, [&](SpriteRenderer& sprite) { sprite.color.a = v.x; });
+            ForEachLive(_graphics, [&](Graphic& graphic) { graphic.color.a = v.x; });
+            ForEachLive(_sprites, [&](SpriteRenderer& sprite) { sprite.color.a = v.x; });
             break;
         case AnimatedProperty::Color:
-            ForEachOnObject<Graphic>(object, [&](Graphic& graphic) { graphic.color = {v.r, v.g, v.b, v.a}; });
-            ForEachOnObject<SpriteRenderer>(object, [&](SpriteRenderer& sprite) { sprite.color = {v.r, v.g, v.b, v.a}; });
+            ForEachLive(_graphics, [&](Graphic& graphic) { graphic.color = {v.r, v.g, v.b, v.a}; });
+            ForEachLive(_sprites, [&](SpriteRenderer& sprite) { sprite.color = {v.r, v.g, v.b, v.a}; });
             break;
         }
     }

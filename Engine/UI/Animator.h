@@ -10,6 +10,8 @@
 namespace Engine {
 
 template <typename T> class FieldList;
+class Graphic;
+class SpriteRenderer;
 
 // One key of an animated property: seconds into the state and the value (x, y, z for vectors,
 // r, g, b, a for colours, x alone for alpha).
@@ -76,8 +78,15 @@ private:
     const AnimationState* Current() const;
     void Apply();
 
+    // The graphics and sprite renderers the alpha and colour tracks write to, found again only
+    // when the object's components change.
+    void KeepTargetsCurrent();
+
     int _current = -1;
     float _time = 0.0f;
+    std::vector<std::pair<const Component*, int>> _seenComponents;
+    std::vector<Graphic*> _graphics;
+    std::vector<SpriteRenderer*> _sprites;
 };
 
 } // namespace Engine

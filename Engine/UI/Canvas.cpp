@@ -65,8 +65,26 @@ void Canvas::DeclareFields(FieldList<Canvas>& fields) {
         .Add("planeDistance", &Canvas::planeDistance);
 }
 
-void Canvas::OnEnable() { Enabled().push_back(this); }
-void Canvas::OnDisable() { std::erase(Enabled(), this); }
+namespace {
+// Counts the changes that can make a canvas a root or not; starts above the never-checked 0.
+unsigned& CanvasChanges() {
+    static unsigned changes = 1;
+    return changes;
+}
+} // namespace
+
+Canvas::Canvas() { ++CanvasChanges(); }
+Canvas::~Canvas() { ++CanvasChanges(); }
+
+void Canvas::OnEnable() {
+    ++CanvasChanges();
+    Enabled().push_back(this);
+}
+void Canvas::OnDisable() {
+    ++CanvasChanges();
+    std::erase(Enabled(), this);
+}
+void Canvas::OnDestroy() { ++CanvasChanges(); }
 
 Event<>& Canvas::WillRenderCanvases() {
     static Event<> event;
@@ -75,10 +93,23 @@ Event<>& Canvas::WillRenderCanvases() {
 
 RectTransform& Canvas::GetRectTransform() const { return FastCastRef<RectTransform>(GetTransform()); }
 
+bool Canvas::ChainUnchanged() const {
+    std::size_t depth = 0;
+    for (const Transform* node = GetTransform().Parent(); node; node = node->Parent(), ++depth)
+        if (depth >= _checkedChain.size() || _checkedChain[depth] != node) return false;
+    return depth == _checkedChain.size();
+}
+
 bool Canvas::IsRootCanvas() const {
-    for (Transform* node = GetTransform().Parent(); node; node = node->Parent())
-        if (node->GetGameObject().GetComponent<Canvas>()) return false;
-    return true;
+    if (_checkedChanges == CanvasChanges() && ChainUnchanged()) return _root;
+    _checkedChain.clear();
+    _root = true;
+    for (const Transform* node = GetTransform().Parent(); node; node = node->Parent()) {
+        _checkedChain.push_back(node);
+        if (_root && node->GetGameObject().GetComponent<Canvas>()) _root = false;
+    }
+    _checkedChanges = CanvasChanges();
+    return _root;
 }
 
 Canvas& Canvas::RootCanvas() {

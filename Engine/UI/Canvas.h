@@ -54,12 +54,23 @@ public:
     // Only fits the root canvases to the screen: enough for hit tests where nothing is drawn.
     static void FitRootCanvases();
 
+    Canvas();
+    ~Canvas() override;
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     void FitToScreen();
+    bool ChainUnchanged() const;
+
+    // Whether a canvas sits above, kept with the parent chain it was worked out for; any canvas
+    // made, destroyed, enabled or disabled anywhere makes every canvas work it out again.
+    mutable std::vector<const Transform*> _checkedChain;
+    mutable unsigned _checkedChanges = 0;
+    mutable bool _root = true;
 };
 
 } // namespace Engine

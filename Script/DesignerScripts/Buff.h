@@ -8,6 +8,9 @@
 namespace Engine {
 class GameObject;
 }
+namespace Battle {
+struct BuffModel;
+}
 
 namespace DesignerScripts {
 
@@ -54,6 +57,9 @@ public:
     static void RemoveHud(const Battle::BuffObjRef& buff, Battle::ChaState* cs, const Battle::Params& args);
     static void PlaySightEffect(const Battle::BuffObjRef& buff, Battle::ChaState* cs, float degree, const Battle::Params& args);
     static void StopSightEffect(const Battle::BuffObjRef& buff, Battle::ChaState* cs, const Battle::Params& args);
+    // Whether PlaySightEffect with these arguments would change nothing now: its keyed effect is
+    // already bound, or there is no point or no effect to show. A buff that fills a bar always changes it.
+    static bool SightEffectShown(const Battle::BuffModel& model, const Battle::ChaState* cs, const Battle::Params& args);
 
     // Routines the hooks share.
     static void On伤害改变(const Battle::BuffObjRef& buff, Battle::DamageInfoRef& damageInfo, const Battle::Params& args);

@@ -10,6 +10,7 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/RectTransform.h"
 #include "UI/Hand/BattleCard.h"
+#include "UI/Hand/HandCardList.h"
 #include "Script/UI/UILayer.h"
 #include "UI/QTEPanel.h"
 #include "UI/Tutorial/TutorialPanle.h"
@@ -72,9 +73,23 @@ std::vector<AutoPlayer::Cell> AutoPlayer::ReadHand() {
 std::vector<AutoPlayer::Cell> AutoPlayer::DraggableCells(Engine::GameObject* hand) {
     std::vector<Cell> cells;
     if (!hand) return cells;
-    for (const Engine::Ref<BattleCard>& card : hand->GetComponentsInChildren<BattleCard>()) {
-        if (card->Used() || !card->cardInfo || !card->skill || !card->draggable || !card->draggable->canDrag) continue;
-        cells.push_back(Cell{&card->GetGameObject(), card->cardInfo->id, glm::vec2(0.0f), false});
+    auto add = [&cells](const BattleCard& card) {
+        if (card.Used() || !card.cardInfo || !card.skill || !card.draggable || !card.draggable->canDrag) return;
+        cells.push_back(Cell{&card.GetGameObject(), card.cardInfo->id, glm::vec2(0.0f), false});
+    };
+    // The hand deals its cells under its list and never moves them, so only the list's children are
+    // looked at, not every part of every card.
+    Engine::Ref<HandCardList> list = hand->GetComponent<HandCardList>();
+    Engine::Transform* slots = list ? list->listRoot.Get() : nullptr;
+    if (!slots) {
+        for (const Engine::Ref<BattleCard>& card : hand->GetComponentsInChildren<BattleCard>()) add(*card);
+        return cells;
+    }
+    if (!hand->ActiveInTree() || !slots->GetGameObject().ActiveInTree()) return cells;
+    for (Engine::Transform* slot : slots->Children()) {
+        const Engine::GameObject& cell = slot->GetGameObject();
+        if (!cell.ActiveSelf() || cell.IsDestroyed()) continue;
+        if (Engine::Ref<BattleCard> card = cell.GetComponent<BattleCard>()) add(*card);
     }
     return cells;
 }
@@ -157,13 +172,14 @@ bool AutoPlayer::TryDragCard() {
     Engine::GameObject* line = Cached(_line, "safe-line");
     Engine::Camera* camera = Engine::Camera::Main();
     if (!body || !line || !camera) return false;
-    Battle::ChaState* hands[2] = {Battle::SceneVariants::GetHand(body->Name(), "左手"),
-                                  Battle::SceneVariants::GetHand(body->Name(), "右手")};
     for (const Cell& cell : ByWaitingTime(DraggableCells(Cached(_hand, "card-list")))) {
         const int cost = CostOf(cell.skill);
         // A card the body could never pay for is passed over; otherwise power is saved for it.
         if (cost < 0 || cost > body->property().power) continue;
         if (body->resource->power < cost) return false;
+        // Looked up only now: most frames end above, saving power.
+        Battle::ChaState* hands[2] = {Battle::SceneVariants::GetHand(body->Name(), "左手"),
+                                      Battle::SceneVariants::GetHand(body->Name(), "右手")};
         // The hand whose turn it is, else the other one.
         const int first = _leftTurn ? 0 : 1;
         int side = -1;

@@ -8,6 +8,7 @@
 #include "Engine/Core/Scheduler.h"
 #include "Engine/Resources/Resources.h"
 #include "Battle/ChaState.h"
+#include "DesignerScripts/Buff.h"
 #include "Battle/Core/DesignRows.h"
 #include "Battle/SceneVariants.h"
 #include "Engine/Core/Log.h"
@@ -191,8 +192,9 @@ ChaState* ActorManager::GetActor(const std::string& name) const {
 
 std::vector<ChaState*> ActorManager::GetActors() const {
     std::vector<ChaState*> all;
-    for (const std::string& name : _order)
-        if (ChaState* cs = GetActor(name)) all.push_back(cs);
+    all.reserve(_order.size());
+    for (const auto& [name, actor] : _order)
+        if (ChaState* cs = actor.Get()) all.push_back(cs);
     return all;
 }
 
@@ -210,13 +212,16 @@ ChaState* ActorManager::GetActorByTags(const std::vector<std::string>& tags) con
 }
 
 void ActorManager::RemoveActor(const std::string& name) {
-    if (_actors.erase(name)) std::erase(_order, name);
+    if (_actors.erase(name)) std::erase_if(_order, [&name](const auto& entry) { return entry.first == name; });
 }
 
 void ActorManager::Register(ChaState* cs) {
     const std::string& name = cs->Name();
-    if (!_actors.count(name)) _order.push_back(name);
-    _actors[name] = Engine::Ref<ChaState>(cs);
+    const Engine::Ref<ChaState> actor(cs);
+    auto known = std::find_if(_order.begin(), _order.end(), [&name](const auto& entry) { return entry.first == name; });
+    if (known == _order.end()) _order.emplace_back(name, actor);
+    else known->second = actor;
+    _actors[name] = actor;
 }
 
 void ActorManager::SetMainActor(ChaState* cs) { _mainActor = Engine::Ref<ChaState>(cs); }
@@ -228,11 +233,25 @@ void ActorManager::FixedUpdate() {
     SyncAutoBlock(mainEnemy());
 }
 
+namespace {
+// The auto-block's hook shows its guard effect and does nothing else.
+bool AutoBlockFullAndShown(const ChaState& body, const BuffModel& model) {
+    const std::vector<ObjectRef> caster = {body.Self()};
+    const std::vector<BuffObjRef> held = body.GetBuffById(model.id, &caster);
+    if (held.empty() || held.front()->stack != model.maxStack) return false;
+    return DesignerScripts::Buff::SightEffectShown(model, &body, model.onOccurParams);
+}
+} // namespace
+
 void ActorManager::SyncAutoBlock(ChaState* body) {
     if (!body) return;
     const auto limbs = SceneVariants::GetHandsIncludeDead(body->Name());
     const bool allHold = std::all_of(limbs.begin(), limbs.end(), [](ChaState* limb) { return limb->HasBuff("自动格挡"); });
-    body->AddBuff(AddBuffInfo(DesignRows::Buff("自动格挡"), body->Self(), body->Self(), allHold ? 1 : -1, 1.0f, true, true));
+    AddBuffInfo request(DesignRows::Buff("自动格挡"), body->Self(), body->Self(), allHold ? 1 : -1, 1.0f, true, true);
+    // Re-added every step: once full and shown, the record is refreshed (and traced) as before, but the
+    // hook, which only shows the guard effect, would find it in place and is left out.
+    if (allHold && AutoBlockFullAndShown(*body, request.buffModel)) request.buffModel.onOccur = nullptr;
+    body->AddBuff(request);
 }
 
 } // namespace Battle

@@ -89,7 +89,8 @@ private:
 
     Engine::Ref<ChaState> _mainActor;
     Engine::Ref<ChaState> _mainEnemy;
-    std::vector<std::string> _order;
+    // Registration order, with the same handles as _actors so listing them needs no lookups.
+    std::vector<std::pair<std::string, Engine::Ref<ChaState>>> _order;
     std::unordered_map<std::string, Engine::Ref<ChaState>> _actors;
     int _nextId = 0;
     int _started = 0;

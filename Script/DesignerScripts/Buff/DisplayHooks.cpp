@@ -103,6 +103,18 @@ void Buff::PlaySightEffect(const BuffObjRef& buff, ChaState* cs, float, const Pa
     if (fill) fill->Fill(1.0f, 0.0f, buff->duration, nullptr);
 }
 
+bool Buff::SightEffectShown(const BuffModel& model, const ChaState* cs, const Params& args) {
+    if (!cs || ParamCount(args) < 3) return true;
+    const UnitBindPoint* point = cs->bindPoints ? cs->bindPoints->GetBindPointByKey(ParamAt<std::string>(args, 1)) : nullptr;
+    if (!point) return true;
+    if (HasBuffTag(model, "Fill")) return false;
+    const std::string tag = TextAt(args, 0);
+    if ((!tag.empty() && !cs->HasTag(tag)) || TextAt(args, 2).empty()) return true;
+    // An effect without a key is a new one every time.
+    const std::string effectKey = TextAt(args, 3);
+    return !effectKey.empty() && point->bindObjects.count(effectKey) > 0;
+}
+
 void Buff::StopSightEffect(const BuffObjRef&, ChaState* cs, const Params& args) {
     if (!cs || ParamCount(args) < 2) return;
     cs->StopSightEffect(ParamAt<std::string>(args, 0), ParamAt<std::string>(args, 1));

@@ -41,7 +41,33 @@ void BuffListUI::buffList(Rows rows) {
     UpdateListUI();
 }
 
+bool BuffListUI::SameBuffsAsBefore() const {
+    if (!_everShown || playerState.Get() != _readFighter || buffListAsset.Get() != _readAsset) return false;
+    const std::vector<Battle::BuffObjRef>& buffs = playerState->buffs;
+    if (buffs.size() != _readBuffs.size()) return false;
+    for (std::size_t i = 0; i < buffs.size(); ++i) {
+        const ReadBuff& read = _readBuffs[i];
+        if (buffs[i].get() != read.buff || buffs[i]->stack != read.stack || buffs[i]->model.id != read.id) return false;
+    }
+    return true;
+}
+
+void BuffListUI::RememberBuffs() {
+    _readFighter = playerState.Get();
+    _readAsset = buffListAsset.Get();
+    _readBuffs.clear();
+    if (!_readFighter) return;
+    for (const Battle::BuffObjRef& buff : _readFighter->buffs) _readBuffs.push_back({buff.get(), buff->stack, buff->model.id});
+}
+
 void BuffListUI::UpdateList() {
+    // The records are shared with other lists that write their own stacks into them; the rows made
+    // from the same buffs are the same, so only the stacks are written back.
+    if (SameBuffsAsBefore()) {
+        for (const auto& [row, stack] : _shown) const_cast<Config::BuffInfo*>(row)->stack = stack;
+        return;
+    }
+    RememberBuffs();
     _buffList.clear();
     Rows rows = FormatBuffList();
     std::vector<std::pair<const Config::BuffInfo*, int>> shown;
@@ -75,9 +101,16 @@ BuffListUI::Rows BuffListUI::FormatBuffList() {
 
 Config::BuffInfo* BuffListUI::FindRecord(const std::string& id) const {
     if (!buffListAsset) return nullptr;
-    for (Config::BuffInfo& info : buffListAsset->list)
-        if (info.id == id) return &info;
-    return nullptr;
+    std::vector<Config::BuffInfo>& records = buffListAsset->list;
+    if (buffListAsset.Get() != _indexedAsset || records.data() != _indexedList || records.size() != _indexedSize) {
+        _recordIndex.clear();
+        _indexedAsset = buffListAsset.Get();
+        for (std::size_t i = 0; i < records.size(); ++i) _recordIndex.emplace(records[i].id, i);
+        _indexedList = records.data();
+        _indexedSize = records.size();
+    }
+    auto found = _recordIndex.find(id);
+    return found == _recordIndex.end() ? nullptr : &records[found->second];
 }
 
 void BuffListUI::UpdateListUI() {

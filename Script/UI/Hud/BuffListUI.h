@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+#include <unordered_map>
 #include <vector>
 #include "Battle/ChaState.h"
 #include "Battle/Core/ObjectRef.h"
@@ -45,4 +47,21 @@ private:
     // What the cells show now (each row with its stack), so an unchanged list leaves them alone.
     std::vector<std::pair<const Config::BuffInfo*, int>> _shown;
     bool _everShown = false;
+    // The fighter's buffs (each with its stack and id) and the source the rows were last made from:
+    // while they stay the same the rows and the stacks they show do too.
+    struct ReadBuff {
+        const Battle::BuffObj* buff;
+        int stack;
+        std::string id;
+    };
+    bool SameBuffsAsBefore() const;
+    void RememberBuffs();
+    std::vector<ReadBuff> _readBuffs;
+    const Battle::ChaState* _readFighter = nullptr;
+    const Config::BuffListAsset* _readAsset = nullptr;
+    // The asset's records by id (the first of each), rebuilt when the asset or its list is replaced.
+    mutable std::unordered_map<std::string, std::size_t> _recordIndex;
+    mutable const Config::BuffListAsset* _indexedAsset = nullptr;
+    mutable const Config::BuffInfo* _indexedList = nullptr;
+    mutable std::size_t _indexedSize = 0;
 };

@@ -1,5 +1,6 @@
 #include "UiFixture.h"
 
+#include "Engine/Render/SpriteRenderer.h"
 #include "Engine/UI/Animator.h"
 
 using namespace Engine;
@@ -49,6 +50,24 @@ TEST_F(AnimatorTest, PlaysKeyframedStatesByNameWithNormalisedTime) {
     EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo().normalizedTime, 1.0f, 1e-4f);
     animator->Play("fade", 0.25f);
     EXPECT_NEAR(graphic->color.a, 0.75f, 1e-4f);
+}
+
+TEST_F(AnimatorTest, AFadeReachesRenderersAddedLaterAndLeavesRemovedOnesAlone) {
+    auto animator = MakeAnimated();
+    animator->Play("fade");
+    animator->Advance(0.125f);
+    EXPECT_NEAR(graphic->color.a, 0.75f, 1e-4f);
+    // Added while the fade plays: the next pose reaches it too.
+    auto sprite = graphic->GetGameObject().AddComponent<SpriteRenderer>();
+    animator->Advance(0.125f);
+    EXPECT_NEAR(sprite->color.a, 0.5f, 1e-4f);
+    EXPECT_NEAR(graphic->color.a, 0.5f, 1e-4f);
+    // Gone before the frame ends: its colour is no longer written.
+    Destroy(sprite.GetUnreleased());
+    SpriteRenderer* removed = sprite.GetUnreleased();
+    animator->Advance(0.125f);
+    EXPECT_NEAR(removed->color.a, 0.5f, 1e-4f);
+    EXPECT_NEAR(graphic->color.a, 0.25f, 1e-4f);
 }
 
 TEST_F(AnimatorTest, UnknownStateIsLoggedAndChangesNothing) {

@@ -270,3 +270,22 @@ TEST_F(BuffListTest, NothingToShowHidesEveryCellAndAPausedBattleFreezesTheList) 
     RunFrames(1);
     EXPECT_TRUE(Cells().empty()) << "the template cell is hidden too";
 }
+
+TEST_F(BuffListTest, AStackChangedInPlaceOrABuffSwappedAtTheSameStackShowsNextFrame) {
+    Give("流血", 3, boss);
+    RunFrames(2);
+    ASSERT_EQ(Cells(), (std::vector<std::string>{"3"}));
+
+    player->buffs.front()->stack = 6;
+    RunFrames(1);
+    EXPECT_EQ(Cells(), (std::vector<std::string>{"6"})) << "the same buff object with a new stack";
+
+    player->buffs.clear();
+    Give("神力", 6, boss);
+    RunFrames(1);
+    ASSERT_EQ(widget->buffList().size(), 1u);
+    EXPECT_EQ(widget->buffList()[0], &asset->list[2]) << "another buff at the same stack is another row";
+    asset->list[2].stack = 0;
+    RunFrames(1);
+    EXPECT_EQ(asset->list[2].stack, 6) << "an unchanged list still writes its stacks into the shared records";
+}
