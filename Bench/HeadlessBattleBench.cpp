@@ -1,6 +1,7 @@
 // Whole headless battles of the shipped levels: simulated seconds per wall second and peak memory.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <time.h>
 #include <unistd.h>
 #include <algorithm>
 #include <filesystem>
@@ -22,6 +23,13 @@ double Median(std::vector<double> values) {
     return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2.0;
 }
 
+// CPU seconds this thread has run: on a shared machine, steadier than the wall clock.
+double ThreadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
 double PeakMegabytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -36,6 +44,7 @@ void BM_FullHeadlessBattles(benchmark::State& state) {
     Manager::ResetGameState();
     const auto folder = std::filesystem::temp_directory_path() / ("cardgame-bench-" + std::to_string(::getpid()));
     std::vector<double> rates;
+    std::vector<double> cpuRates;
     double simSeconds = 0.0;
     for (auto _ : state) {
         for (int level = 0; level < levels; ++level) {
@@ -46,8 +55,12 @@ void BM_FullHeadlessBattles(benchmark::State& state) {
                 settings.seed = seed;
                 settings.dataDir = folder.string();
                 settings.resources = CARDGAME_RESOURCES;
+                const double cpuStart = ThreadCpuSeconds();
                 const Manager::BattleRunResult run = Manager::HeadlessBattle::Run(settings);
+                const double cpuSeconds = ThreadCpuSeconds() - cpuStart;
                 if (run.wallSeconds > 0.0) rates.push_back(run.simSeconds / run.wallSeconds);
+                // The whole run, its set-up and clean-up included.
+                if (cpuSeconds > 0.0) cpuRates.push_back(run.simSeconds / cpuSeconds);
                 simSeconds += run.simSeconds;
             }
         }
@@ -55,6 +68,7 @@ void BM_FullHeadlessBattles(benchmark::State& state) {
     std::filesystem::remove_all(folder);
     state.counters["battles"] = double(rates.size());
     state.counters["simSecondsPerWallSecond"] = Median(rates);
+    state.counters["simSecondsPerCpuSecond"] = Median(cpuRates);
     state.counters["simSeconds"] = simSeconds;
     state.counters["peakMB"] = PeakMegabytes();
 }

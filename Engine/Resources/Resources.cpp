@@ -45,6 +45,9 @@ struct ResourceState {
     std::unordered_map<std::string, std::vector<FolderEntry>> folders;
     // Template paths already reported missing: code that asks at every hit warns once.
     std::unordered_set<std::string> missingTemplates;
+    // File -> its text and parsed form, kept across unloads when asked for.
+    bool keepParsed = false;
+    std::unordered_map<std::string, std::pair<std::string, Json>> parsed;
 };
 
 ResourceState& State() {
@@ -137,19 +140,37 @@ std::string Extension(const fs::path& file) {
     return extension.empty() ? extension : extension.substr(1);
 }
 
-bool ReadJsonFile(const fs::path& file, std::string_view path, Json& json) {
+// The parsed file: the kept one while its text is unchanged, else parsed into scratch (and kept
+// when asked for). Null, logged, when the file cannot be read or is not JSON.
+const Json* ParsedJsonFile(const fs::path& file, std::string_view path, Json& scratch) {
     std::ifstream stream(file, std::ios::binary);
-    std::stringstream text;
-    text << stream.rdbuf();
+    std::stringstream read;
+    read << stream.rdbuf();
     if (!stream) {
         Log::Error("Resources: cannot read \"" + std::string(path) + "\" (" + file.string() + ")");
-        return false;
+        return nullptr;
     }
-    json = Json::parse(text.str(), nullptr, false);
-    if (json.is_discarded()) {
+    std::string text = read.str();
+    ResourceState& state = State();
+    if (state.keepParsed)
+        if (auto kept = state.parsed.find(file.string()); kept != state.parsed.end() && kept->second.first == text)
+            return &kept->second.second;
+    scratch = Json::parse(text, nullptr, false);
+    if (scratch.is_discarded()) {
         Log::Error("Resources: \"" + std::string(path) + "\" is not valid JSON (" + file.string() + ")");
-        return false;
+        return nullptr;
     }
+    if (!state.keepParsed) return &scratch;
+    auto& kept = state.parsed[file.string()];
+    kept = {std::move(text), std::move(scratch)};
+    return &kept.second;
+}
+
+bool ReadJsonFile(const fs::path& file, std::string_view path, Json& json) {
+    Json scratch;
+    const Json* parsed = ParsedJsonFile(file, path, scratch);
+    if (!parsed) return false;
+    json = parsed == &scratch ? std::move(scratch) : *parsed;
     return true;
 }
 
@@ -220,9 +241,10 @@ Object* Resources::LoadUntyped(std::string_view path, const std::function<bool(c
             std::unique_ptr<Object> loaded;
             std::string extension = Extension(file);
             if (extension == "json") {
-                Json json;
+                Json scratch;
                 // A template file caches as "no asset" here; templates have their own cache.
-                if (ReadJsonFile(file, path, json) && !IsTemplateJson(json)) loaded = LoadJsonAsset(json, path, file);
+                const Json* json = ParsedJsonFile(file, path, scratch);
+                if (json && !IsTemplateJson(*json)) loaded = LoadJsonAsset(*json, path, file);
             } else if (auto loader = state.loaders.find(extension); loader != state.loaders.end()) {
                 loaded = loader->second(key);
                 if (!loaded) Log::Error("Resources: \"" + std::string(path) + "\" could not be loaded (" + key + ")");
@@ -249,12 +271,12 @@ GameObject* Resources::LoadTemplate(std::string_view path) {
     }
     if (auto cached = state.templates.find(file); cached != state.templates.end()) return cached->second.Get();
     state.templates[file] = Ref<GameObject>();  // a template that nests itself finds nothing
-    Json json;
+    Json scratch;
     GameObject* root = nullptr;
-    if (ReadJsonFile(file, path, json)) {
+    if (const Json* json = ParsedJsonFile(file, path, scratch)) {
         LoadContext context;
-        if (!IsTemplateJson(json)) context.Fail("(root)", "a template object (name, transform, components, children)");
-        else root = TemplateLoader::BuildTemplate(json, context);
+        if (!IsTemplateJson(*json)) context.Fail("(root)", "a template object (name, transform, components, children)");
+        else root = TemplateLoader::BuildTemplate(*json, context);
         if (!context.Ok()) ReportErrors(path, context);
     }
     state.templates[file] = Ref<GameObject>(root);
@@ -301,6 +323,11 @@ std::shared_ptr<ResourceRequest> Resources::StartAsync(std::string_view path,
 
 void Resources::RegisterLoader(std::string extension, Loader loader) {
     State().loaders[Lower(extension)] = std::move(loader);
+}
+
+void Resources::KeepParsedFiles(bool keep) {
+    State().keepParsed = keep;
+    if (!keep) State().parsed.clear();
 }
 
 void Resources::UnloadAll() {

@@ -66,6 +66,10 @@ public:
 
     // Forgets every cached object (tests); templates are destroyed, handles become absent.
     static void UnloadAll();
+    // Keeps the parsed form of every JSON file read from now on, across unloads, and uses it again
+    // while the file's text is the same: for a process that loads the same content over and over,
+    // such as a run of many headless battles. Off by default (the parsed files cost memory).
+    static void KeepParsedFiles(bool keep);
 };
 
 } // namespace Engine

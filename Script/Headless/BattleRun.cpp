@@ -46,6 +46,8 @@ void SeedGenerators(std::uint64_t seed) {
 void Prepare(const BattleRunSettings& settings) {
     ResetGameState();
     if (!settings.resources.empty()) Engine::Resources::SetRoot(settings.resources);
+    // Battle after battle in one process reads the same files.
+    Engine::Resources::KeepParsedFiles(true);
     if (!settings.dataDir.empty()) Engine::Paths::SetDataDir(settings.dataDir);
     Engine::Preferences::Reload();
     DesingerTables::Install();

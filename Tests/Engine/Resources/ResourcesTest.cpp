@@ -2,6 +2,10 @@
 
 #include "Engine/Core/Instantiate.h"
 
+#include <unistd.h>
+#include <filesystem>
+#include <fstream>
+
 using namespace Engine;
 using namespace EngineTest;
 
@@ -25,6 +29,30 @@ TEST_F(ResourcesTest, PathsResolveCaseInsensitivelyToOneSharedObject) {
     ASSERT_TRUE(beta);
     EXPECT_EQ(beta->combo, alpha) << "asset references resolve to the shared asset";
     EXPECT_FALSE(Resources::Load<DeckAsset>("Config/Skill/Alpha")) << "an asset of another type is not returned";
+}
+
+// Kept parsed files are used again only while the file on disk still reads the same.
+TEST_F(ResourcesTest, KeptParsedFilesFollowEditsMadeBetweenUnloads) {
+    const auto root = std::filesystem::temp_directory_path() / ("cardgame-kept-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "Config");
+    auto write = [&root](const char* name, const std::string& text) { std::ofstream(root / "Config" / name) << text; };
+    write("Temp.json", R"({"type": "TestSkill", "fields": {"cost": 3}})");
+    write("Shape.json", R"({"name": "first"})");
+    Resources::SetRoot(root.string());
+    Resources::KeepParsedFiles(true);
+    ASSERT_EQ(Resources::Load<TestSkill>("Config/Temp")->cost, 3);
+    ASSERT_EQ(Resources::Load<GameObject>("Config/Shape")->Name(), "first");
+
+    Resources::UnloadAll();
+    EXPECT_EQ(Resources::Load<TestSkill>("Config/Temp")->cost, 3) << "read again from what was kept";
+    write("Temp.json", R"({"type": "TestSkill", "fields": {"cost": 7}})");
+    write("Shape.json", R"({"name": "other"})");
+    Resources::UnloadAll();
+    EXPECT_EQ(Resources::Load<TestSkill>("Config/Temp")->cost, 7) << "an edit of the same length";
+    EXPECT_EQ(Resources::Load<GameObject>("Config/Shape")->Name(), "other");
+
+    Resources::KeepParsedFiles(false);
+    std::filesystem::remove_all(root);
 }
 
 TEST_F(ResourcesTest, LoadAllListsAFolderInNameOrderSkippingBadFiles) {
