@@ -11,6 +11,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <string>
+#include <utility>
 
 #include "Engine/Core/Log.h"
 #include "Engine/Render/Texture.h"
@@ -87,8 +89,7 @@ namespace {
 
 // The shipped battle scene of level 1 mid-fight (12 s in, seed 1), drawn again each iteration by
 // the software renderer at the screen size the benchmark asks for.
-void BattleFrame(benchmark::State& state) {
-    const int width = int(state.range(0)), height = int(state.range(1));
+void BattleFrame(benchmark::State& state, int width, int height) {
     Log::SetMinimumLevel(LogLevel::Error);
     const auto folder = std::filesystem::temp_directory_path() / ("cardgame-render-bench-" + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
@@ -116,8 +117,7 @@ void BattleFrame(benchmark::State& state) {
 
 // One full-screen, half-transparent texture copied over the frame with alpha blending: the yardstick
 // a battle frame is held to.
-void FullScreenBlendedCopy(benchmark::State& state) {
-    const int width = int(state.range(0)), height = int(state.range(1));
+void FullScreenBlendedCopy(benchmark::State& state, int width, int height) {
     auto backend = SdlRenderBackend::Software(width, height);
     auto texture = Texture::Solid(width, height, 0x336699A0u, "blended");
     Mesh mesh;
@@ -133,10 +133,14 @@ void FullScreenBlendedCopy(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BattleFrame)->Name("BattleFrame/540x960")->Args({540, 960})->Unit(benchmark::kMillisecond);
-BENCHMARK(BattleFrame)->Name("BattleFrame/1080x1920")->Args({1080, 1920})->Unit(benchmark::kMillisecond);
-BENCHMARK(FullScreenBlendedCopy)->Name("FullScreenBlendedCopy/540x960")->Args({540, 960})->Unit(benchmark::kMillisecond);
-BENCHMARK(FullScreenBlendedCopy)
-    ->Name("FullScreenBlendedCopy/1080x1920")
-    ->Args({1080, 1920})
-    ->Unit(benchmark::kMillisecond);
+// Registered by hand so the names carry the size once: BattleFrame/540x960 and so on.
+const bool SizedBenchmarksRegistered = [] {
+    for (auto [width, height] : {std::pair{540, 960}, std::pair{1080, 1920}}) {
+        const std::string size = std::to_string(width) + "x" + std::to_string(height);
+        benchmark::RegisterBenchmark(("BattleFrame/" + size).c_str(), BattleFrame, width, height)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("FullScreenBlendedCopy/" + size).c_str(), FullScreenBlendedCopy, width, height)
+            ->Unit(benchmark::kMillisecond);
+    }
+    return true;
+}();

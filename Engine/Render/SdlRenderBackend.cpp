@@ -1,6 +1,7 @@
 #include "Engine/Render/SdlRenderBackend.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Render/SoftwareBlit.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -15,11 +16,12 @@ namespace {
 Uint8 ToByte(float value) { return static_cast<Uint8>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f); }
 } // namespace
 
-SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* surface)
-    : _renderer(renderer), _surface(surface) {}
+SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Window* window)
+    : _renderer(renderer), _surface(surface), _window(window) {}
 
 SdlRenderBackend::~SdlRenderBackend() {
     for (auto& [id, entry] : _uploaded) SDL_DestroyTexture(entry.texture);
+    for (auto& [id, entry] : _prescaled) SDL_DestroyTexture(entry.texture);
     SDL_DestroyRenderer(_renderer);
     if (_surface) SDL_FreeSurface(_surface);
 }
@@ -50,7 +52,7 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::ForWindow(SDL_Window* window
         return nullptr;
     }
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    auto backend = std::unique_ptr<SdlRenderBackend>(new SdlRenderBackend(renderer, nullptr));
+    auto backend = std::unique_ptr<SdlRenderBackend>(new SdlRenderBackend(renderer, nullptr, window));
     backend->_softwareWindow = software;
     return backend;
 }
@@ -68,7 +70,7 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::Software(int width, int heig
         return nullptr;
     }
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    return std::unique_ptr<SdlRenderBackend>(new SdlRenderBackend(renderer, surface));
+    return std::unique_ptr<SdlRenderBackend>(new SdlRenderBackend(renderer, surface, nullptr));
 }
 
 glm::ivec2 SdlRenderBackend::OutputSize() const {
@@ -78,6 +80,7 @@ glm::ivec2 SdlRenderBackend::OutputSize() const {
 }
 
 void SdlRenderBackend::Clear(const glm::vec4& color) {
+    _clip.reset();
     SDL_RenderSetClipRect(_renderer, nullptr);
     SDL_SetRenderDrawColor(_renderer, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
     SDL_RenderClear(_renderer);
@@ -106,6 +109,11 @@ void SdlRenderBackend::DrawGeometry(const Texture* texture, std::span<const Vert
     if (sdlTexture) SDL_SetTextureBlendMode(sdlTexture, mode);
     else SDL_SetRenderDrawBlendMode(_renderer, mode);
     if (DrawAsRectangles(texture, sdlTexture, vertices, indices, blend)) {
+        ++_drawCalls;
+        return;
+    }
+
+    if (sdlTexture && DrawAsParallelograms(*texture, vertices, indices, blend)) {
         ++_drawCalls;
         return;
     }
@@ -140,6 +148,48 @@ bool IsAxisAlignedQuad(std::span<const Vertex> v, std::span<const int> idx, std:
 }
 } // namespace
 
+namespace {
+bool Near(glm::vec2 a, glm::vec2 b, float tolerance) { return std::abs(a.x - b.x) <= tolerance && std::abs(a.y - b.y) <= tolerance; }
+
+// A quad in AddQuad's pattern whose corners and texture coordinates both form parallelograms
+// (a sprite rotated or sheared as a whole), in one colour.
+bool IsFlatParallelogram(std::span<const Vertex> v, std::span<const int> idx, std::size_t at) {
+    int s = idx[at];
+    if (s < 0 || std::size_t(s) + 3 >= v.size()) return false;
+    const int expected[6] = {s, s + 1, s + 2, s + 2, s + 3, s};
+    for (int k = 0; k < 6; ++k)
+        if (idx[at + k] != expected[k]) return false;
+    const Vertex &bl = v[s], &tl = v[s + 1], &tr = v[s + 2], &br = v[s + 3];
+    bool flat = bl.color == tl.color && bl.color == tr.color && bl.color == br.color;
+    return flat && Near(tr.position, tl.position + br.position - bl.position, 0.01f) &&
+           Near(tr.uv, tl.uv + br.uv - bl.uv, 1e-4f);
+}
+} // namespace
+
+bool SdlRenderBackend::DrawAsParallelograms(const Texture& texture, std::span<const Vertex> vertices,
+                                            std::span<const int> indices, BlendMode blend) {
+    SDL_Surface* output = SoftwareTarget();
+    SDL_Surface* pixels = texture.Surface();
+    if (!pixels || !SoftwareBlit::CanTarget(output) || indices.size() % 6 != 0) return false;
+    for (std::size_t at = 0; at < indices.size(); at += 6)
+        if (!IsFlatParallelogram(vertices, indices, at)) return false;
+    SDL_RenderFlush(_renderer);  // what is queued lands first
+    SDL_Rect clip = _clip.value_or(SDL_Rect{0, 0, output->w, output->h});
+    if (SDL_MUSTLOCK(output)) SDL_LockSurface(output);
+    for (std::size_t at = 0; at < indices.size(); at += 6) {
+        const Vertex* quad = &vertices[std::size_t(indices[at])];
+        const SoftwareBlit::Corner corners[4] = {{quad[0].position, quad[0].uv},
+                                                 {quad[1].position, quad[1].uv},
+                                                 {quad[2].position, quad[2].uv},
+                                                 {quad[3].position, quad[3].uv}};
+        const glm::vec4& c = quad[0].color;
+        SoftwareBlit::CopyParallelogram(output, clip, pixels, corners, {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)},
+                                        blend == BlendMode::Additive);
+    }
+    if (SDL_MUSTLOCK(output)) SDL_UnlockSurface(output);
+    return true;
+}
+
 bool SdlRenderBackend::DrawAsRectangles(const Texture* texture, SDL_Texture* sdlTexture,
                                         std::span<const Vertex> vertices, std::span<const int> indices,
                                         BlendMode blend) {
@@ -157,17 +207,13 @@ bool SdlRenderBackend::DrawAsRectangles(const Texture* texture, SDL_Texture* sdl
             SDL_BlendMode fill = blend == BlendMode::Additive ? SDL_BLENDMODE_ADD
                                  : a == 255                  ? SDL_BLENDMODE_NONE
                                                              : SDL_BLENDMODE_BLEND;
-            SDL_SetRenderDrawBlendMode(_renderer, fill);
-            SDL_SetRenderDrawColor(_renderer, r, g, b, a);
-            SDL_RenderFillRectF(_renderer, &target);
+            FillRectangle(target, {r, g, b, a}, fill);
             continue;
         }
         if (blend == BlendMode::Alpha && a == 255 && texture->IsOpaqueWhite()) {
             // An opaque tint over white texels gives the tint itself: the same pixels as a fill,
             // without the scaled, modulated copy.
-            SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-            SDL_SetRenderDrawColor(_renderer, r, g, b, a);
-            SDL_RenderFillRectF(_renderer, &target);
+            FillRectangle(target, {r, g, b, a}, SDL_BLENDMODE_NONE);
             continue;
         }
         float w = float(texture->Width()), h = float(texture->Height());
@@ -180,6 +226,10 @@ bool SdlRenderBackend::DrawAsRectangles(const Texture* texture, SDL_Texture* sdl
         if ((tr.uv.x < bl.uv.x) != (tr.position.x < bl.position.x)) flip |= SDL_FLIP_HORIZONTAL;
         // Texture v grows downwards like pixel y, so a right-way-up quad has v falling as y falls.
         if ((bl.uv.y < tr.uv.y) != (bl.position.y < tr.position.y)) flip |= SDL_FLIP_VERTICAL;
+        if (flip == SDL_FLIP_NONE && r == 255 && g == 255 && b == 255 && a == 255 && blend == BlendMode::Alpha &&
+            DrawPrescaled(*texture, source, target))
+            continue;
+        if (CopyInSoftware(*texture, source, target, flip, {r, g, b, a}, blend)) continue;
         SDL_SetTextureColorMod(sdlTexture, r, g, b);
         SDL_SetTextureAlphaMod(sdlTexture, a);
         SDL_RenderCopyExF(_renderer, sdlTexture, &source, &target, 0.0, nullptr, SDL_RendererFlip(flip));
@@ -191,12 +241,102 @@ bool SdlRenderBackend::DrawAsRectangles(const Texture* texture, SDL_Texture* sdl
     return true;
 }
 
+void SdlRenderBackend::FillRectangle(const SDL_FRect& target, BlitTint colour, SDL_BlendMode mode) {
+    SDL_Surface* output = SoftwareTarget();
+    if (SoftwareBlit::CanTarget(output)) {
+        // The renderer's fill streams past the cache, so the blends drawn over it next read memory.
+        SDL_RenderFlush(_renderer);
+        SDL_Rect placed{int(target.x), int(target.y), std::max(1, int(target.w)), std::max(1, int(target.h))};
+        SDL_Rect clip = _clip.value_or(SDL_Rect{0, 0, output->w, output->h});
+        if (SDL_MUSTLOCK(output)) SDL_LockSurface(output);
+        SoftwareBlit::Fill(output, clip, placed, colour,
+                           mode == SDL_BLENDMODE_NONE  ? SoftwareBlit::FillMode::Replace
+                           : mode == SDL_BLENDMODE_ADD ? SoftwareBlit::FillMode::Add
+                                                       : SoftwareBlit::FillMode::Blend);
+        if (SDL_MUSTLOCK(output)) SDL_UnlockSurface(output);
+        return;
+    }
+    SDL_SetRenderDrawBlendMode(_renderer, mode);
+    SDL_SetRenderDrawColor(_renderer, colour.r, colour.g, colour.b, colour.a);
+    SDL_RenderFillRectF(_renderer, &target);
+}
+
+SDL_Surface* SdlRenderBackend::SoftwareTarget() const {
+    if (_surface) return _surface;
+    return _softwareWindow ? SDL_GetWindowSurface(_window) : nullptr;
+}
+
+bool SdlRenderBackend::CopyInSoftware(const Texture& texture, const SDL_Rect& source, const SDL_FRect& target, int flip,
+                                      BlitTint tint, BlendMode blend) {
+    SDL_Rect placed{int(target.x), int(target.y), int(target.w), int(target.h)};
+    bool plain = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255 && flip == SDL_FLIP_NONE &&
+                 blend == BlendMode::Alpha;
+    // The renderer's own straight copy is as fast; everything scaled or tinted is slow there.
+    if (plain && placed.w == source.w && placed.h == source.h) return false;
+    SDL_Surface* output = SoftwareTarget();
+    SDL_Surface* pixels = texture.Surface();
+    if (!pixels || !SoftwareBlit::CanTarget(output)) return false;
+    SDL_RenderFlush(_renderer);  // what is queued lands first
+    SDL_Rect clip = _clip.value_or(SDL_Rect{0, 0, output->w, output->h});
+    if (SDL_MUSTLOCK(output)) SDL_LockSurface(output);
+    SoftwareBlit::Copy(output, clip, pixels, source, placed, flip & SDL_FLIP_HORIZONTAL, flip & SDL_FLIP_VERTICAL, tint,
+                       blend == BlendMode::Additive);
+    if (SDL_MUSTLOCK(output)) SDL_UnlockSurface(output);
+    return true;
+}
+
+bool SdlRenderBackend::DrawPrescaled(const Texture& texture, const SDL_Rect& source, const SDL_FRect& target) {
+    if (!IsSoftware()) return false;  // a GPU scales for free
+    // The software renderer places a copy at whole pixels, dropping the fractions.
+    SDL_Rect placed{int(target.x), int(target.y), int(target.w), int(target.h)};
+    if (placed.w == source.w && placed.h == source.h) return false;  // already a straight copy
+    glm::ivec2 output = OutputSize();
+    if (std::int64_t(placed.w) * placed.h * 4 < std::int64_t(output.x) * output.y) return false;
+    if (!texture.IsOpaque()) return false;
+    SDL_Texture* scaled = Prescaled(texture, source, placed.w, placed.h);
+    if (!scaled) return false;
+    SDL_RenderCopy(_renderer, scaled, nullptr, &placed);
+    return true;
+}
+
+SDL_Texture* SdlRenderBackend::Prescaled(const Texture& texture, const SDL_Rect& source, int width, int height) {
+    auto found = _prescaled.find(texture.Id());
+    if (found != _prescaled.end()) {
+        Prescale& kept = found->second;
+        if (SDL_RectEquals(&kept.source, &source) && kept.width == width && kept.height == height) return kept.texture;
+        SDL_DestroyTexture(kept.texture);
+        _prescaled.erase(found);
+    }
+    SDL_Surface* pixels = texture.Surface();
+    if (!pixels) return nullptr;
+    // Kept in the target's own format, so each frame's copy is a straight one.
+    SDL_Surface* output = SoftwareTarget();
+    if (!output) return nullptr;
+    SDL_Surface* stretched = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, output->format->format);
+    if (!stretched) return nullptr;
+    SDL_BlendMode previous = SDL_BLENDMODE_NONE;
+    SDL_GetSurfaceBlendMode(pixels, &previous);
+    SDL_SetSurfaceBlendMode(pixels, SDL_BLENDMODE_NONE);
+    SDL_Rect from = source;
+    bool copied = SDL_BlitScaled(pixels, &from, stretched, nullptr) == 0;
+    SDL_SetSurfaceBlendMode(pixels, previous);
+    SDL_Texture* uploaded = copied ? SDL_CreateTextureFromSurface(_renderer, stretched) : nullptr;
+    SDL_FreeSurface(stretched);
+    if (!uploaded) return nullptr;
+    // Opaque pixels over anything are themselves: no blending needed.
+    SDL_SetTextureBlendMode(uploaded, SDL_BLENDMODE_NONE);
+    _prescaled[texture.Id()] = {texture.weak_from_this(), source, width, height, uploaded};
+    return uploaded;
+}
+
 void SdlRenderBackend::SetClip(const std::optional<ClipRect>& clip) {
     if (!clip) {
+        _clip.reset();
         SDL_RenderSetClipRect(_renderer, nullptr);
         return;
     }
     SDL_Rect rect{clip->x, clip->y, std::max(0, clip->width), std::max(0, clip->height)};
+    _clip = rect;
     SDL_RenderSetClipRect(_renderer, &rect);
 }
 
@@ -207,11 +347,13 @@ void SdlRenderBackend::Present() {
 }
 
 void SdlRenderBackend::DropDeadTextures() {
-    std::erase_if(_uploaded, [](auto& item) {
+    auto dead = [](auto& item) {
         if (!item.second.owner.expired()) return false;
         SDL_DestroyTexture(item.second.texture);
         return true;
-    });
+    };
+    std::erase_if(_uploaded, dead);
+    std::erase_if(_prescaled, dead);
 }
 
 SDL_Surface* SdlRenderBackend::ReadPixels() const {

@@ -1,5 +1,9 @@
 #pragma once
 #include "Engine/Render/RenderBackend.h"
+#include "Engine/Render/SoftwareBlit.h"
+
+#include <SDL_blendmode.h>
+#include <SDL_rect.h>
 
 #include <memory>
 #include <string>
@@ -40,11 +44,26 @@ public:
     bool SavePng(const std::string& path) const;
 
 private:
-    SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* surface);
+    SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Window* window);
     SDL_Texture* Upload(const Texture& texture);
     // Axis-aligned quads in one colour go through the blitters, far faster than the triangle filler.
     bool DrawAsRectangles(const Texture* texture, SDL_Texture* sdlTexture, std::span<const Vertex> vertices,
                           std::span<const int> indices, BlendMode blend);
+    // Rotated or sheared one-colour quads drawn by our own blitter in software; false when the mesh
+    // has anything else.
+    bool DrawAsParallelograms(const Texture& texture, std::span<const Vertex> vertices, std::span<const int> indices,
+                              BlendMode blend);
+    // One rectangle of one colour: replaced, blended or added.
+    void FillRectangle(const SDL_FRect& target, BlitTint colour, SDL_BlendMode mode);
+    // The surface a software renderer draws into; null for a GPU renderer.
+    SDL_Surface* SoftwareTarget() const;
+    // A scaled, tinted or flipped copy done by our own blitter in software; false when it is not.
+    bool CopyInSoftware(const Texture& texture, const SDL_Rect& source, const SDL_FRect& target, int flip,
+                        BlitTint tint, BlendMode blend);
+    // A large opaque image stretched with a white tint (a backdrop) is scaled once and then copied
+    // straight each frame; false when the quad is not such a draw.
+    bool DrawPrescaled(const Texture& texture, const SDL_Rect& source, const SDL_FRect& target);
+    SDL_Texture* Prescaled(const Texture& texture, const SDL_Rect& source, int width, int height);
     void DropDeadTextures();
 
     struct Uploaded {
@@ -54,8 +73,19 @@ private:
 
     SDL_Renderer* _renderer;
     SDL_Surface* _surface;
+    SDL_Window* _window;
+    std::optional<SDL_Rect> _clip;  // what SetClip last asked, in output pixels
     bool _softwareWindow = false;
     std::unordered_map<std::uint64_t, Uploaded> _uploaded;
+    // One scaled copy per texture: the size it was last drawn at.
+    struct Prescale {
+        std::weak_ptr<const Texture> owner;
+        SDL_Rect source{};
+        int width = 0;
+        int height = 0;
+        SDL_Texture* texture = nullptr;
+    };
+    std::unordered_map<std::uint64_t, Prescale> _prescaled;
     std::vector<unsigned char> _scratch;
 };
 

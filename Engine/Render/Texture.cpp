@@ -104,20 +104,29 @@ std::shared_ptr<Texture> Texture::Solid(int width, int height, std::uint32_t rgb
 int Texture::Width() const { return _width; }
 int Texture::Height() const { return _height; }
 
-bool Texture::IsOpaqueWhite() const {
-    if (_opaqueWhite >= 0) return _opaqueWhite == 1;
-    SDL_Surface* pixels = Surface();
-    bool white = pixels != nullptr;
-    if (pixels) {
-        SDL_LockSurface(pixels);
-        for (int y = 0; y < pixels->h && white; ++y) {
-            const auto* row = static_cast<const std::uint8_t*>(pixels->pixels) + y * pixels->pitch;
-            for (int x = 0; x < pixels->w * 4 && white; ++x) white = row[x] == 255;
-        }
-        SDL_UnlockSurface(pixels);
+namespace {
+// Whether every byte of the RGBA surface that the mask picks (all four, or alpha only) is 255.
+bool AllBytesFull(SDL_Surface* pixels, bool alphaOnly) {
+    if (!pixels) return false;
+    bool full = true;
+    SDL_LockSurface(pixels);
+    for (int y = 0; y < pixels->h && full; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(pixels->pixels) + y * pixels->pitch;
+        for (int x = alphaOnly ? 3 : 0; x < pixels->w * 4 && full; x += alphaOnly ? 4 : 1) full = row[x] == 255;
     }
-    _opaqueWhite = white ? 1 : 0;
-    return white;
+    SDL_UnlockSurface(pixels);
+    return full;
+}
+} // namespace
+
+bool Texture::IsOpaqueWhite() const {
+    if (_opaqueWhite < 0) _opaqueWhite = AllBytesFull(Surface(), false) ? 1 : 0;
+    return _opaqueWhite == 1;
+}
+
+bool Texture::IsOpaque() const {
+    if (_opaque < 0) _opaque = AllBytesFull(Surface(), true) ? 1 : 0;
+    return _opaque == 1;
 }
 
 std::shared_ptr<Texture> Texture::Grey() const {

@@ -31,6 +31,8 @@ public:
 
     // Every pixel opaque white (a shape meant to be tinted), read once: such a quad is a plain fill.
     bool IsOpaqueWhite() const;
+    // Every pixel fully opaque, read once: drawing it needs no blending.
+    bool IsOpaque() const;
 
     // Desaturated copy, made once and kept with the texture.
     std::shared_ptr<Texture> Grey() const;
@@ -48,6 +50,7 @@ private:
     int _height = 0;
     mutable std::shared_ptr<Texture> _grey;
     mutable int _opaqueWhite = -1;  // unknown until asked
+    mutable int _opaque = -1;
 };
 
 } // namespace Engine
