@@ -82,7 +82,12 @@ glm::ivec2 SdlRenderBackend::OutputSize() const {
 void SdlRenderBackend::Clear(const glm::vec4& color) {
     _clip.reset();
     SDL_RenderSetClipRect(_renderer, nullptr);
-    SDL_SetRenderDrawColor(_renderer, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
+    const BlitTint colour{ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+    if (SDL_Surface* output = SoftwareTarget(); SoftwareBlit::CanTarget(output)) {
+        FillRectangle({0.0f, 0.0f, float(output->w), float(output->h)}, colour, SDL_BLENDMODE_NONE);
+        return;
+    }
+    SDL_SetRenderDrawColor(_renderer, colour.r, colour.g, colour.b, colour.a);
     SDL_RenderClear(_renderer);
 }
 
