@@ -34,9 +34,18 @@ void Transform::UpdateWorldPlacement() const {
     _localToWorld = _parent ? _parent->LocalToWorldMatrix() * local : local;
     _worldRotation = _parent ? _parent->Rotation() * localRotation : localRotation;
     _placementStale = false;
+    _inverseKnown = false;
+    _eulerKnown = false;
 }
 
-glm::mat4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+glm::mat4 Transform::WorldToLocalMatrix() const {
+    const glm::mat4& toWorld = LocalToWorldMatrix();
+    if (!_inverseKnown) {
+        _worldToLocal = glm::inverse(toWorld);
+        _inverseKnown = true;
+    }
+    return _worldToLocal;
+}
 
 glm::vec3 Transform::Position() const {
     return _parent ? glm::vec3(_parent->LocalToWorldMatrix() * glm::vec4(_localPosition, 1.0f)) : _localPosition;
@@ -57,7 +66,14 @@ void Transform::SetRotation(const glm::quat& rotation) {
     SetLocalRotation(_parent ? glm::inverse(_parent->Rotation()) * rotation : rotation);
 }
 
-glm::vec3 Transform::EulerAngles() const { return Rotation::ToEuler(Rotation()); }
+glm::vec3 Transform::EulerAngles() const {
+    const glm::quat rotation = Rotation();
+    if (!_eulerKnown) {
+        _worldEuler = Rotation::ToEuler(rotation);
+        _eulerKnown = true;
+    }
+    return _worldEuler;
+}
 
 void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(Rotation::FromEuler(degrees)); }
 

@@ -97,6 +97,11 @@ private:
     mutable bool _placementStale = true;
     mutable glm::mat4 _localToWorld{1.0f};
     mutable glm::quat _worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    // Worked out from the world placement on first use after it changes.
+    mutable bool _inverseKnown = false;
+    mutable bool _eulerKnown = false;
+    mutable glm::mat4 _worldToLocal{1.0f};
+    mutable glm::vec3 _worldEuler{0.0f};
 };
 
 } // namespace Engine

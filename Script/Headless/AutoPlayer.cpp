@@ -111,11 +111,16 @@ std::vector<AutoPlayer::Cell> AutoPlayer::ByWaitingTime(std::vector<Cell> cells)
         }
     std::sort(arrived.begin(), arrived.end(), [](const Cell* a, const Cell* b) { return a->screen.x < b->screen.x; });
     for (const Cell* cell : arrived) _arrivals.emplace_back(cell->object);
-    auto arrival = [this](const Cell& cell) {
-        return std::find(_arrivals.begin(), _arrivals.end(), cell.object) - _arrivals.begin();
-    };
-    std::stable_sort(cells.begin(), cells.end(), [&](const Cell& a, const Cell& b) { return arrival(a) < arrival(b); });
-    return cells;
+    // Each cell's place in the queue, found once rather than at every comparison.
+    std::vector<std::pair<std::ptrdiff_t, std::size_t>> queued;
+    queued.reserve(cells.size());
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        queued.emplace_back(std::find(_arrivals.begin(), _arrivals.end(), cells[i].object) - _arrivals.begin(), i);
+    std::stable_sort(queued.begin(), queued.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<Cell> ordered;
+    ordered.reserve(cells.size());
+    for (const auto& [place, index] : queued) ordered.push_back(std::move(cells[index]));
+    return ordered;
 }
 
 void AutoPlayer::Queue(int phase, glm::vec2 at) {

@@ -66,6 +66,23 @@ TEST_F(TransformTest, UnparentingKeepsWorldPlacementAndMakesARoot) {
     EXPECT_EQ(World::ActiveScene().RootCount(), 2);
 }
 
+// World angles and placements read once are read anew after a change above.
+TEST_F(TransformTest, WorldAnglesAndPlacementsFollowAParentThatMovesAfterAReading) {
+    Ref<GameObject> parent = GameObject::Create("parent");
+    Ref<GameObject> child = GameObject::Create("child", &parent->GetTransform());
+    child->GetTransform().SetLocalEulerAngles({0, 0, 10});
+    EXPECT_TRUE(Near(child->GetTransform().EulerAngles(), {0, 0, 10}));
+    child->GetTransform().SetPosition({1, 0, 0});
+
+    parent->GetTransform().SetLocalEulerAngles({0, 0, 90});
+    parent->GetTransform().SetLocalPosition({5, 0, 0});
+    EXPECT_TRUE(Near(child->GetTransform().EulerAngles(), {0, 0, 100}));
+    child->GetTransform().SetPosition({5, 3, 0});
+    EXPECT_TRUE(Near(child->GetTransform().LocalPosition(), {3, 0, 0}));
+    child->GetTransform().SetLocalEulerAngles({0, 0, 20});
+    EXPECT_TRUE(Near(child->GetTransform().EulerAngles(), {0, 0, 110}));
+}
+
 TEST_F(TransformTest, EulerAnglesRoundTripThroughRotation) {
     const glm::vec3 angles[] = {{0, 0, 0}, {0, 0, 45}, {0, 90, 0}, {0, 200, 30}, {30, 60, 90}, {0, 0, 359}};
     for (const glm::vec3& euler : angles) {
