@@ -185,6 +185,23 @@ private:
     bool _hurtMoving = false;
     glm::vec3 _hurtOrigin{0.0f};
     Engine::Tween _hurtTween;
+
+    // The last recheck's inputs, bit for bit, and what it gave: a body is rechecked every step, and
+    // the same inputs give the same properties, so those are put back instead of worked out again.
+    struct RecheckTerm {
+        std::array<ChaProperty, 2> propMod;
+        ChaControlState stateMod;
+        std::int32_t stack = 0;
+    };
+    bool SameRecheckInputs() const;
+    void RememberRecheck();
+    bool _rechecked = false;
+    ChaProperty _recheckedBase;
+    ChaProperty _recheckedEquipment;
+    std::vector<RecheckTerm> _recheckedTerms;
+    std::array<ChaProperty, 2> _recheckedBuffProp;
+    ChaProperty _recheckedProp;
+    ChaControlState _recheckedControl;
 };
 
 } // namespace Battle

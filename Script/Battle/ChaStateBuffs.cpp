@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cstring>
+#include <type_traits>
 #include "Battle/ChaState.h"
 #include "Battle/Core/BattleTrace.h"
 #include "Engine/Core/Log.h"
@@ -6,6 +8,13 @@
 namespace Battle {
 
 namespace {
+// Equal bit for bit: a NaN matches itself and -0 does not match 0, so nothing that could change a
+// result passes for the same.
+template <typename T> bool SameBits(const T& a, const T& b) {
+    static_assert(std::has_unique_object_representations_v<T> || std::is_trivially_copyable_v<T>);
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
 void SortByPriority(std::vector<BuffObjRef>& buffs) {
     std::stable_sort(buffs.begin(), buffs.end(),
                      [](const BuffObjRef& a, const BuffObjRef& b) { return a->model.priority < b->model.priority; });
@@ -70,17 +79,48 @@ bool ChaState::HasBuffStack(const std::string& id) const {
     return false;
 }
 
-void ChaState::AttrRecheck() {
-    _controlState = ChaControlState::origin;
-    buffProp = {ChaProperty::zero, ChaProperty::zero};
-    for (const BuffObjRef& buff : buffs) {
-        for (std::size_t i = 0; i < 2; ++i)
-            buffProp[i] = buffProp[i] + buff->model.propMod[i] * static_cast<float>(buff->stack);
-        _controlState = _controlState + buff->model.stateMod;
+bool ChaState::SameRecheckInputs() const {
+    if (!_rechecked || !SameBits(baseProp, _recheckedBase) || !SameBits(equipmentProp, _recheckedEquipment) ||
+        buffs.size() != _recheckedTerms.size())
+        return false;
+    for (std::size_t i = 0; i < buffs.size(); ++i) {
+        const BuffModel& model = buffs[i]->model;
+        const RecheckTerm& term = _recheckedTerms[i];
+        if (buffs[i]->stack != term.stack || !SameBits(model.propMod, term.propMod) || !SameBits(model.stateMod, term.stateMod))
+            return false;
     }
-    _prop = (baseProp + equipmentProp + buffProp[0]) * buffProp[1];
-    _prop.bodyRadius = baseProp.bodyRadius;
-    _prop.hitRadius = baseProp.hitRadius;
+    return true;
+}
+
+void ChaState::RememberRecheck() {
+    _rechecked = true;
+    _recheckedBase = baseProp;
+    _recheckedEquipment = equipmentProp;
+    _recheckedTerms.clear();
+    for (const BuffObjRef& buff : buffs) _recheckedTerms.push_back({buff->model.propMod, buff->model.stateMod, buff->stack});
+    _recheckedBuffProp = buffProp;
+    _recheckedProp = _prop;
+    _recheckedControl = _controlState;
+}
+
+void ChaState::AttrRecheck() {
+    if (SameRecheckInputs()) {
+        buffProp = _recheckedBuffProp;
+        _prop = _recheckedProp;
+        _controlState = _recheckedControl;
+    } else {
+        _controlState = ChaControlState::origin;
+        buffProp = {ChaProperty::zero, ChaProperty::zero};
+        for (const BuffObjRef& buff : buffs) {
+            for (std::size_t i = 0; i < 2; ++i)
+                buffProp[i] = buffProp[i] + buff->model.propMod[i] * static_cast<float>(buff->stack);
+            _controlState = _controlState + buff->model.stateMod;
+        }
+        _prop = (baseProp + equipmentProp + buffProp[0]) * buffProp[1];
+        _prop.bodyRadius = baseProp.bodyRadius;
+        _prop.hitRadius = baseProp.hitRadius;
+        RememberRecheck();
+    }
     if (unitMove) unitMove->bodyRadius = _prop.bodyRadius;
 }
 

@@ -245,6 +245,17 @@ std::vector<ChaState*> SceneVariants::GetHandsIncludeDead(const std::string& nam
     return Filter(GetAllysIncludeDead(name), [](ChaState* cs) { return cs->HasTag("肢体"); });
 }
 
+bool SceneVariants::EveryHandIncludeDeadHas(const std::string& name, const std::string& buffId) {
+    static const std::string limb = "肢体";
+    const ChaState* self = GetActor(name);
+    if (!self) return true;
+    bool all = true;
+    actorManager->ForEachActor([&](const ChaState& cs) {
+        if (all && cs.side == self->side && cs.HasTag(limb) && !cs.HasBuff(buffId)) all = false;
+    });
+    return all;
+}
+
 ChaState* SceneVariants::GetHand(const std::string& name, const std::string& tag) {
     for (ChaState* cs : GetHands(name))
         if (cs->HasTag(tag)) return cs;

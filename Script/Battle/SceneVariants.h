@@ -104,6 +104,9 @@ public:
     static ChaState* GetBody(const std::string& name) { return GetAlly(name, "身躯"); }
     static std::vector<ChaState*> GetHands(const std::string& name);
     static std::vector<ChaState*> GetHandsIncludeDead(const std::string& name);
+    // Whether every one of GetHandsIncludeDead(name) carries the buff (true when there are none);
+    // asked every step, so the lists are not built.
+    static bool EveryHandIncludeDeadHas(const std::string& name, const std::string& buffId);
     static ChaState* GetHand(const std::string& name, const std::string& tag = "");
     static ChaState* GetAnotherHand(const std::string& name);
     static ChaState* GetRandomAlly(const std::string& name);

@@ -245,8 +245,8 @@ bool AutoBlockFullAndShown(const ChaState& body, const BuffModel& model) {
 
 void ActorManager::SyncAutoBlock(ChaState* body) {
     if (!body) return;
-    const auto limbs = SceneVariants::GetHandsIncludeDead(body->Name());
-    const bool allHold = std::all_of(limbs.begin(), limbs.end(), [](ChaState* limb) { return limb->HasBuff("自动格挡"); });
+    static const std::string autoBlock = "自动格挡";
+    const bool allHold = SceneVariants::EveryHandIncludeDeadHas(body->Name(), autoBlock);
     AddBuffInfo request(DesignRows::Buff("自动格挡"), body->Self(), body->Self(), allHold ? 1 : -1, 1.0f, true, true);
     // Re-added every step: once full and shown, the record is refreshed (and traced) as before, but the
     // hook, which only shows the guard effect, would find it in place and is left out.

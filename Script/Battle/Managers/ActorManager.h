@@ -59,6 +59,11 @@ public:
     ChaState* GetActor(const std::string& name) const;
     std::vector<ChaState*> GetActors() const;
     std::vector<ObjectRef> GetActorObjs() const;
+    // Visits GetActors() in order without collecting them.
+    template <typename F> void ForEachActor(F&& visit) const {
+        for (const auto& entry : _order)
+            if (const ChaState* cs = entry.second.Get()) visit(*cs);
+    }
     ChaState* GetActorByTags(const std::vector<std::string>& tags) const;
     void RemoveActor(const std::string& name);
     int GenerateId() { return ++_nextId; }

@@ -144,6 +144,31 @@ TEST_F(BuffTest, BuffPermissionsAndPropertiesAreRecomputedFromTheCarriedList) {
     EXPECT_EQ(left->property(), once);
 }
 
+// A recheck asked again with nothing changed gives the same answer; anything changed in between,
+// even written straight into the list, the base or the results, is worked out again.
+TEST_F(BuffTest, ARecheckSeesChangesMadeBehindItsBack) {
+    BuffModel strong = PlainBuff("强化", 9);
+    strong.propMod[0].hp = 10;
+    left->AddBuff(Request(strong, player, 2, 5.0f));
+    ASSERT_EQ(left->property().hp, 50);  // 30 base + 2 x 10
+
+    left->buffs.front()->stack = 4;
+    left->AttrRecheck();
+    EXPECT_EQ(left->property().hp, 70) << "a stack changed in place";
+    left->buffs.front()->model.propMod[0].hp = 5;
+    left->AttrRecheck();
+    EXPECT_EQ(left->property().hp, 50) << "the carried model changed";
+    left->baseProp.hp = 40;
+    left->AttrRecheck();
+    EXPECT_EQ(left->property().hp, 60) << "the base changed";
+    left->buffProp[0].hp = 999;
+    left->AttrRecheck();
+    EXPECT_EQ(left->buffProp[0].hp, 20) << "a result overwritten is put right";
+    left->buffs.front()->model.stateMod = ChaControlState::stun;
+    left->AttrRecheck();
+    EXPECT_EQ(left->controlState(), ChaControlState::stun);
+}
+
 TEST_F(BuffTest, PrioritySortIsStableForEqualPriorities) {
     for (const char* id : {"甲", "乙", "丙"}) left->AddBuff(Request(PlainBuff(id, 1, 4), player, 1, 5.0f));
     left->AddBuff(Request(PlainBuff("先", 1, -1), player, 1, 5.0f));
