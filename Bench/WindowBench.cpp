@@ -60,12 +60,13 @@ bool HasDisplay(benchmark::State& state) {
     return false;
 }
 
-// Launch to exit of `--frames 1`: an upper bound on the time to the first frame.
-void WindowFirstFrame(benchmark::State& state) {
+// Times each run of the game with these arguments and reports its peak resident memory.
+void TimeGameRuns(benchmark::State& state, std::vector<std::string> arguments) {
     if (!HasDisplay(state)) return;
     const auto folder = FreshFolder("cardgame-window-bench-");
+    arguments.insert(arguments.begin(), {"--data-dir", folder.string()});
     for (auto _ : state) {
-        ChildRun run = RunGame({"--data-dir", folder.string(), "--frames", "1"});
+        ChildRun run = RunGame(arguments);
         if (!run.ok) {
             state.SkipWithError("the game did not run");
             break;
@@ -76,21 +77,11 @@ void WindowFirstFrame(benchmark::State& state) {
     std::filesystem::remove_all(folder);
 }
 
+// Launch to exit of `--frames 1`: an upper bound on the time to the first frame.
+void WindowFirstFrame(benchmark::State& state) { TimeGameRuns(state, {"--frames", "1"}); }
+
 // Level 1 opened in the window and played for 300 frames: the peak resident memory.
-void WindowBattle300Frames(benchmark::State& state) {
-    if (!HasDisplay(state)) return;
-    const auto folder = FreshFolder("cardgame-window-bench-");
-    for (auto _ : state) {
-        ChildRun run = RunGame({"--data-dir", folder.string(), "--level", "1", "--frames", "300"});
-        if (!run.ok) {
-            state.SkipWithError("the game did not run");
-            break;
-        }
-        state.SetIterationTime(run.wallSeconds);
-        state.counters["peakMB"] = run.peakMegabytes;
-    }
-    std::filesystem::remove_all(folder);
-}
+void WindowBattle300Frames(benchmark::State& state) { TimeGameRuns(state, {"--level", "1", "--frames", "300"}); }
 
 } // namespace
 

@@ -137,36 +137,38 @@ void SdlRenderBackend::DrawGeometry(const Texture* texture, std::span<const Vert
 }
 
 namespace {
-// Matches the index pattern and corner order that Mesh::AddQuad writes.
-bool IsAxisAlignedQuad(std::span<const Vertex> v, std::span<const int> idx, std::size_t at) {
+// The four corners of the quad at this index, when the indices follow Mesh::AddQuad's pattern
+// (bottom-left, top-left, top-right, bottom-right); null otherwise.
+const Vertex* QuadAt(std::span<const Vertex> v, std::span<const int> idx, std::size_t at) {
     int s = idx[at];
-    if (s < 0 || std::size_t(s) + 3 >= v.size()) return false;
+    if (s < 0 || std::size_t(s) + 3 >= v.size()) return nullptr;
     const int expected[6] = {s, s + 1, s + 2, s + 2, s + 3, s};
     for (int k = 0; k < 6; ++k)
-        if (idx[at + k] != expected[k]) return false;
-    const Vertex &bl = v[s], &tl = v[s + 1], &tr = v[s + 2], &br = v[s + 3];
+        if (idx[at + k] != expected[k]) return nullptr;
+    return &v[std::size_t(s)];
+}
+
+bool IsFlat(const Vertex* q) { return q[0].color == q[1].color && q[0].color == q[2].color && q[0].color == q[3].color; }
+
+bool IsAxisAlignedQuad(std::span<const Vertex> v, std::span<const int> idx, std::size_t at) {
+    const Vertex* q = QuadAt(v, idx, at);
+    if (!q) return false;
+    const Vertex &bl = q[0], &tl = q[1], &tr = q[2], &br = q[3];
     bool square = bl.position.x == tl.position.x && tr.position.x == br.position.x && tl.position.y == tr.position.y &&
                   bl.position.y == br.position.y;
     bool mapped = bl.uv.x == tl.uv.x && tr.uv.x == br.uv.x && tl.uv.y == tr.uv.y && bl.uv.y == br.uv.y;
-    bool flat = bl.color == tl.color && bl.color == tr.color && bl.color == br.color;
-    return square && mapped && flat;
+    return square && mapped && IsFlat(q);
 }
-} // namespace
 
-namespace {
 bool Near(glm::vec2 a, glm::vec2 b, float tolerance) { return std::abs(a.x - b.x) <= tolerance && std::abs(a.y - b.y) <= tolerance; }
 
-// A quad in AddQuad's pattern whose corners and texture coordinates both form parallelograms
-// (a sprite rotated or sheared as a whole), in one colour.
+// A quad whose corners and texture coordinates both form parallelograms (a sprite rotated or
+// sheared as a whole), in one colour.
 bool IsFlatParallelogram(std::span<const Vertex> v, std::span<const int> idx, std::size_t at) {
-    int s = idx[at];
-    if (s < 0 || std::size_t(s) + 3 >= v.size()) return false;
-    const int expected[6] = {s, s + 1, s + 2, s + 2, s + 3, s};
-    for (int k = 0; k < 6; ++k)
-        if (idx[at + k] != expected[k]) return false;
-    const Vertex &bl = v[s], &tl = v[s + 1], &tr = v[s + 2], &br = v[s + 3];
-    bool flat = bl.color == tl.color && bl.color == tr.color && bl.color == br.color;
-    return flat && Near(tr.position, tl.position + br.position - bl.position, 0.01f) &&
+    const Vertex* q = QuadAt(v, idx, at);
+    if (!q) return false;
+    const Vertex &bl = q[0], &tl = q[1], &tr = q[2], &br = q[3];
+    return IsFlat(q) && Near(tr.position, tl.position + br.position - bl.position, 0.01f) &&
            Near(tr.uv, tl.uv + br.uv - bl.uv, 1e-4f);
 }
 } // namespace
