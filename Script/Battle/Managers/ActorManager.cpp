@@ -234,12 +234,13 @@ void ActorManager::FixedUpdate() {
 }
 
 namespace {
-// The auto-block's hook shows its guard effect and does nothing else.
-bool AutoBlockFullAndShown(const ChaState& body, const BuffModel& model) {
+// The body's own auto-block record when it is full and its guard effect is shown: the auto-block's
+// hook shows that effect and does nothing else.
+BuffObjRef AutoBlockFullAndShown(const ChaState& body, const BuffModel& model) {
     const std::vector<ObjectRef> caster = {body.Self()};
     const std::vector<BuffObjRef> held = body.GetBuffById(model.id, &caster);
-    if (held.empty() || held.front()->stack != model.maxStack) return false;
-    return DesignerScripts::Buff::SightEffectShown(model, &body, model.onOccurParams);
+    if (held.empty() || held.front()->stack != model.maxStack) return nullptr;
+    return DesignerScripts::Buff::SightEffectShown(model, &body, model.onOccurParams) ? held.front() : nullptr;
 }
 } // namespace
 
@@ -247,11 +248,19 @@ void ActorManager::SyncAutoBlock(ChaState* body) {
     if (!body) return;
     static const std::string autoBlock = "自动格挡";
     const bool allHold = SceneVariants::EveryHandIncludeDeadHas(body->Name(), autoBlock);
-    AddBuffInfo request(DesignRows::Buff("自动格挡"), body->Self(), body->Self(), allHold ? 1 : -1, 1.0f, true, true);
-    // Re-added every step: once full and shown, the record is refreshed (and traced) as before, but the
-    // hook, which only shows the guard effect, would find it in place and is left out.
-    if (allHold && AutoBlockFullAndShown(*body, request.buffModel)) request.buffModel.onOccur = nullptr;
-    body->AddBuff(request);
+    const BuffModel& model = DesignRows::Buff(autoBlock);
+    // Re-added every step. Once full and shown, the re-add changes no stack, so it leaves no trace
+    // line and its hook would find the guard effect in place: only the record is refreshed, as
+    // AddBuff would refresh it, and the fighter rechecked.
+    if (allHold)
+        if (BuffObjRef held = AutoBlockFullAndShown(*body, model)) {
+            held->buffParam = ParamMap{};
+            held->duration = 1.0f;
+            held->permanent = true;
+            body->AttrRecheck();
+            return;
+        }
+    body->AddBuff(AddBuffInfo(model, body->Self(), body->Self(), allHold ? 1 : -1, 1.0f, true, true));
 }
 
 } // namespace Battle

@@ -28,6 +28,22 @@ TEST_F(AutoBlockTest, TheBodyBuildsUpWhileEveryHandHoldsAndDecaysOtherwise) {
     EXPECT_EQ(BuffStack(player, "自动格挡"), 3);
 }
 
+TEST_F(AutoBlockTest, AFullBlockIsStillRefreshedEveryStep) {
+    GiveBlock(left);
+    GiveBlock(right);
+    Step(6);
+    ASSERT_EQ(BuffStack(player, "自动格挡"), 5);
+    const BuffObjRef block = player->GetBuffById("自动格挡").front();
+    block->permanent = false;
+    block->duration = 0.3f;
+    block->buffParam["left over"] = Engine::Any(1);
+    Step(1);
+    EXPECT_EQ(block->stack, 5);
+    EXPECT_TRUE(block->permanent);
+    EXPECT_FLOAT_EQ(block->duration, 1.0f);
+    EXPECT_TRUE(block->buffParam.empty()) << "a re-add without parameters clears them";
+}
+
 TEST_F(AutoBlockTest, ABodyWithoutLimbsGainsAStackEveryUnpausedStep) {
     actorManager->RemoveActor("claw");
     Step(2);
