@@ -84,6 +84,7 @@ Component* GameObject::AddComponentInstance(std::unique_ptr<Component> component
     Component* added = component.get();
     added->_gameObject = this;
     _components.push_back(std::move(component));
+    ++_componentChanges;
     World::Register(*added);
     World::SyncComponent(*added);
     return added;

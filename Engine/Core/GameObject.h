@@ -89,6 +89,8 @@ public:
     }
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+    // Counts the components added to and removed from this object, so a lookup kept can tell it still holds.
+    unsigned ComponentChanges() const { return _componentChanges; }
 
 private:
     friend class World;
@@ -122,6 +124,7 @@ private:
     Scene* _scene = nullptr;
     Transform* _transform = nullptr;
     std::vector<std::unique_ptr<Component>> _components;
+    unsigned _componentChanges = 0;
 };
 
 template <typename T> Ref<T> Component::GetComponent() const { return _gameObject->GetComponent<T>(); }

@@ -254,6 +254,7 @@ void World::Destroy(Component& component) {
     if (it != owned.end()) {
         State().graveyard.push_back(std::move(*it));
         owned.erase(it);
+        ++component._gameObject->_componentChanges;
     }
     State().dirty = true;
 }

@@ -100,16 +100,13 @@ void Animator::Advance(float seconds) {
 }
 
 void Animator::KeepTargetsCurrent() {
-    const auto& components = GetGameObject().Components();
-    bool same = components.size() == _seenComponents.size();
-    for (std::size_t i = 0; same && i < components.size(); ++i)
-        same = _seenComponents[i].first == components[i].get() && _seenComponents[i].second == components[i]->KindIndex();
-    if (same) return;
-    _seenComponents.clear();
+    const GameObject& object = GetGameObject();
+    if (_seenObject == &object && _seenChanges == object.ComponentChanges()) return;
+    _seenObject = &object;
+    _seenChanges = object.ComponentChanges();
     _graphics.clear();
     _sprites.clear();
-    for (const auto& component : components) {
-        _seenComponents.emplace_back(component.get(), component->KindIndex());
+    for (const auto& component : object.Components()) {
         if (Graphic* graphic = FastCast<Graphic>(component.get())) _graphics.push_back(graphic);
         if (SpriteRenderer* sprite = FastCast<SpriteRenderer>(component.get())) _sprites.push_back(sprite);
     }

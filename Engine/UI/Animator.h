@@ -84,7 +84,8 @@ private:
 
     int _current = -1;
     float _time = 0.0f;
-    std::vector<std::pair<const Component*, int>> _seenComponents;
+    const GameObject* _seenObject = nullptr;
+    unsigned _seenChanges = 0;
     std::vector<Graphic*> _graphics;
     std::vector<SpriteRenderer*> _sprites;
 };

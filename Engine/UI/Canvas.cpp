@@ -164,14 +164,37 @@ void Canvas::FitToScreen() {
 void Canvas::Collect(std::vector<CanvasItem>& out) const { CollectFrom(*this, GetTransform(), std::nullopt, out); }
 
 std::vector<Canvas*> Canvas::RootCanvasesInOrder() {
+    // The last answer, with what it was worked out from: asked every frame, and the same canvases,
+    // roots and sort keys give the same order.
+    struct Kept {
+        unsigned changes = 0;
+        std::vector<bool> rootFlags;
+        std::vector<std::pair<RenderMode, int>> keys;
+        std::vector<Canvas*> roots;
+    };
+    static Kept kept;
+    const std::vector<Canvas*>& enabled = Enabled();
+    bool same = kept.changes == CanvasChanges() && kept.rootFlags.size() == enabled.size();
+    for (std::size_t i = 0; same && i < enabled.size(); ++i) same = enabled[i]->IsRootCanvas() == kept.rootFlags[i];
+    for (std::size_t i = 0; same && i < kept.roots.size(); ++i)
+        same = kept.keys[i] == std::make_pair(kept.roots[i]->renderMode, kept.roots[i]->sortingOrder);
+    if (same) return kept.roots;
+
     std::vector<Canvas*> roots;
-    for (Canvas* canvas : Enabled())
-        if (canvas->IsRootCanvas()) roots.push_back(canvas);
+    kept.rootFlags.clear();
+    for (Canvas* canvas : enabled) {
+        kept.rootFlags.push_back(canvas->IsRootCanvas());
+        if (kept.rootFlags.back()) roots.push_back(canvas);
+    }
     std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
         int layerA = ModeLayer(a->renderMode), layerB = ModeLayer(b->renderMode);
         if (layerA != layerB) return layerA < layerB;
         return a->sortingOrder < b->sortingOrder;
     });
+    kept.keys.clear();
+    for (const Canvas* root : roots) kept.keys.emplace_back(root->renderMode, root->sortingOrder);
+    kept.changes = CanvasChanges();
+    kept.roots = roots;
     return roots;
 }
 

@@ -39,3 +39,20 @@ TEST_F(CanvasTest, ACanvasIsARootOnlyWhileNoCanvasIsAboveIt) {
 }
 
 } // namespace
+
+namespace {
+
+// The order is asked every frame; a changed sort key or a canvas switched off shows at the next asking.
+TEST_F(CanvasTest, RootOrderFollowsSortKeysAndSwitchedOffCanvases) {
+    auto back = GameObject::CreateWith<RectTransform>("back")->AddComponent<Canvas>();
+    back->renderMode = RenderMode::ScreenSpaceCamera;
+    canvas->sortingOrder = 1;
+    EXPECT_EQ(Canvas::RootCanvasesInOrder(), (std::vector<Canvas*>{back.Get(), canvas.Get()}));
+    back->renderMode = RenderMode::ScreenSpaceOverlay;
+    back->sortingOrder = 2;
+    EXPECT_EQ(Canvas::RootCanvasesInOrder(), (std::vector<Canvas*>{canvas.Get(), back.Get()}));
+    back->SetEnabled(false);
+    EXPECT_EQ(Canvas::RootCanvasesInOrder(), (std::vector<Canvas*>{canvas.Get()}));
+}
+
+} // namespace
