@@ -133,6 +133,10 @@ public:
 
     // Buffs.
     void AddBuff(const AddBuffInfo& buff);
+    // What any re-add of a held buff does before its stack changes: new parameters (none when null),
+    // the duration set or extended, the permanence.
+    static void RefreshHeldBuff(BuffObj& held, const ParamMap* buffParam, float duration, bool durationSetTo,
+                                bool permanent);
     std::vector<BuffObjRef> GetBuffById(const std::string& id, const std::vector<ObjectRef>* caster = nullptr) const;
     bool HasBuff(const std::string& id) const;
     bool HasBuffStack(const std::string& id) const;

@@ -39,15 +39,13 @@ void ChaState::AddBuff(const AddBuffInfo& info) {
         BattleTrace::BuffAdded(*this, *changed);
     } else {
         changed = found.front();
-        changed->buffParam = info.buffParam ? *info.buffParam : ParamMap{};
-        changed->duration = info.durationSetTo ? info.duration : info.duration + changed->duration;
+        RefreshHeldBuff(*changed, info.buffParam.get(), info.duration, info.durationSetTo, info.permanent);
         const int afterAdd = changed->stack + modStack;
         if (afterAdd >= changed->model.maxStack)
             modStack = changed->model.maxStack - changed->stack;
         else if (afterAdd <= 0)
             modStack = -changed->stack;
         changed->stack += modStack;
-        changed->permanent = info.permanent;
         if (modStack != 0) BattleTrace::BuffRestacked(*this, *changed, modStack);
         if (changed->stack < 1) {
             AttrRecheck();
@@ -56,6 +54,13 @@ void ChaState::AddBuff(const AddBuffInfo& info) {
     }
     if (info.buffModel.onOccur) info.buffModel.onOccur(changed, modStack);
     AttrRecheck();
+}
+
+void ChaState::RefreshHeldBuff(BuffObj& held, const ParamMap* buffParam, float duration, bool durationSetTo,
+                               bool permanent) {
+    held.buffParam = buffParam ? *buffParam : ParamMap{};
+    held.duration = durationSetTo ? duration : duration + held.duration;
+    held.permanent = permanent;
 }
 
 std::vector<BuffObjRef> ChaState::GetBuffById(const std::string& id, const std::vector<ObjectRef>* caster) const {

@@ -249,18 +249,18 @@ void ActorManager::SyncAutoBlock(ChaState* body) {
     static const std::string autoBlock = "自动格挡";
     const bool allHold = SceneVariants::EveryHandIncludeDeadHas(body->Name(), autoBlock);
     const BuffModel& model = DesignRows::Buff(autoBlock);
+    constexpr float duration = 1.0f;
+    constexpr bool durationSetTo = true, permanent = true;
     // Re-added every step. Once full and shown, the re-add changes no stack, so it leaves no trace
     // line and its hook would find the guard effect in place: only the record is refreshed, as
     // AddBuff would refresh it, and the fighter rechecked.
     if (allHold)
         if (BuffObjRef held = AutoBlockFullAndShown(*body, model)) {
-            held->buffParam = ParamMap{};
-            held->duration = 1.0f;
-            held->permanent = true;
+            ChaState::RefreshHeldBuff(*held, nullptr, duration, durationSetTo, permanent);
             body->AttrRecheck();
             return;
         }
-    body->AddBuff(AddBuffInfo(model, body->Self(), body->Self(), allHold ? 1 : -1, 1.0f, true, true));
+    body->AddBuff(AddBuffInfo(model, body->Self(), body->Self(), allHold ? 1 : -1, duration, durationSetTo, permanent));
 }
 
 } // namespace Battle
