@@ -37,7 +37,7 @@ std::unique_ptr<SdlRenderBackend> SdlRenderBackend::ForWindow(SDL_Window* window
     SDL_Renderer* renderer = nullptr;
     bool software = false;
     // Without a graphics device the accelerated path is a CPU rasteriser that loads a shader
-    // compiler at start (about 200 ms and 90 MB) and draws no faster than the software renderer.
+    // compiler at start (about 140 ms and 85 MB) and draws no faster than the software renderer.
     // SDL_RENDER_DRIVER, when set, still picks the renderer.
     if (!SDL_getenv("SDL_RENDER_DRIVER") && !HasGraphicsDevice()) preferAccelerated = false;
     // The window surface of the software renderer would otherwise probe OpenGL the same way.
@@ -175,25 +175,23 @@ bool IsFlatParallelogram(std::span<const Vertex> v, std::span<const int> idx, st
 
 bool SdlRenderBackend::DrawAsParallelograms(const Texture& texture, std::span<const Vertex> vertices,
                                             std::span<const int> indices, BlendMode blend) {
-    SDL_Surface* output = SoftwareTarget();
     SDL_Surface* pixels = texture.Surface();
-    if (!pixels || !SoftwareBlit::CanTarget(output) || indices.size() % 6 != 0) return false;
+    if (!pixels || !SoftwareBlit::CanTarget(SoftwareTarget()) || indices.size() % 6 != 0) return false;
     for (std::size_t at = 0; at < indices.size(); at += 6)
         if (!IsFlatParallelogram(vertices, indices, at)) return false;
-    SDL_RenderFlush(_renderer);  // what is queued lands first
-    SDL_Rect clip = _clip.value_or(SDL_Rect{0, 0, output->w, output->h});
-    if (SDL_MUSTLOCK(output)) SDL_LockSurface(output);
-    for (std::size_t at = 0; at < indices.size(); at += 6) {
-        const Vertex* quad = &vertices[std::size_t(indices[at])];
-        const SoftwareBlit::Corner corners[4] = {{quad[0].position, quad[0].uv},
-                                                 {quad[1].position, quad[1].uv},
-                                                 {quad[2].position, quad[2].uv},
-                                                 {quad[3].position, quad[3].uv}};
-        const glm::vec4& c = quad[0].color;
-        SoftwareBlit::CopyParallelogram(output, clip, pixels, corners, {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)},
-                                        blend == BlendMode::Additive);
-    }
-    if (SDL_MUSTLOCK(output)) SDL_UnlockSurface(output);
+    DrawInSoftware([&](SDL_Surface* output, const SDL_Rect& clip) {
+        for (std::size_t at = 0; at < indices.size(); at += 6) {
+            const Vertex* quad = &vertices[std::size_t(indices[at])];
+            const SoftwareBlit::Corner corners[4] = {{quad[0].position, quad[0].uv},
+                                                     {quad[1].position, quad[1].uv},
+                                                     {quad[2].position, quad[2].uv},
+                                                     {quad[3].position, quad[3].uv}};
+            const glm::vec4& c = quad[0].color;
+            SoftwareBlit::CopyParallelogram(output, clip, pixels, corners,
+                                            {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)},
+                                            blend == BlendMode::Additive);
+        }
+    });
     return true;
 }
 
@@ -249,18 +247,13 @@ bool SdlRenderBackend::DrawAsRectangles(const Texture* texture, SDL_Texture* sdl
 }
 
 void SdlRenderBackend::FillRectangle(const SDL_FRect& target, BlitTint colour, SDL_BlendMode mode) {
-    SDL_Surface* output = SoftwareTarget();
-    if (SoftwareBlit::CanTarget(output)) {
+    if (SoftwareBlit::CanTarget(SoftwareTarget())) {
         // The renderer's fill streams past the cache, so the blends drawn over it next read memory.
-        SDL_RenderFlush(_renderer);
-        SDL_Rect placed{int(target.x), int(target.y), std::max(1, int(target.w)), std::max(1, int(target.h))};
-        SDL_Rect clip = _clip.value_or(SDL_Rect{0, 0, output->w, output->h});
-        if (SDL_MUSTLOCK(output)) SDL_LockSurface(output);
-        SoftwareBlit::Fill(output, clip, placed, colour,
-                           mode == SDL_BLENDMODE_NONE  ? SoftwareBlit::FillMode::Replace
-                           : mode == SDL_BLENDMODE_ADD ? SoftwareBlit::FillMode::Add
-                                                       : SoftwareBlit::FillMode::Blend);
-        if (SDL_MUSTLOCK(output)) SDL_UnlockSurface(output);
+        const SDL_Rect placed{int(target.x), int(target.y), std::max(1, int(target.w)), std::max(1, int(target.h))};
+        const SoftwareBlit::FillMode fill = mode == SDL_BLENDMODE_NONE  ? SoftwareBlit::FillMode::Replace
+                                            : mode == SDL_BLENDMODE_ADD ? SoftwareBlit::FillMode::Add
+                                                                        : SoftwareBlit::FillMode::Blend;
+        DrawInSoftware([&](SDL_Surface* output, const SDL_Rect& clip) { SoftwareBlit::Fill(output, clip, placed, colour, fill); });
         return;
     }
     SDL_SetRenderDrawBlendMode(_renderer, mode);
@@ -273,6 +266,15 @@ SDL_Surface* SdlRenderBackend::SoftwareTarget() const {
     return _softwareWindow ? SDL_GetWindowSurface(_window) : nullptr;
 }
 
+void SdlRenderBackend::DrawInSoftware(const std::function<void(SDL_Surface*, const SDL_Rect&)>& draw) {
+    SDL_Surface* output = SoftwareTarget();
+    SDL_RenderFlush(_renderer);  // what is queued lands first
+    const SDL_Rect clip = _clip.value_or(SDL_Rect{0, 0, output->w, output->h});
+    if (SDL_MUSTLOCK(output)) SDL_LockSurface(output);
+    draw(output, clip);
+    if (SDL_MUSTLOCK(output)) SDL_UnlockSurface(output);
+}
+
 bool SdlRenderBackend::CopyInSoftware(const Texture& texture, const SDL_Rect& source, const SDL_FRect& target, int flip,
                                       BlitTint tint, BlendMode blend) {
     SDL_Rect placed{int(target.x), int(target.y), int(target.w), int(target.h)};
@@ -280,15 +282,12 @@ bool SdlRenderBackend::CopyInSoftware(const Texture& texture, const SDL_Rect& so
                  blend == BlendMode::Alpha;
     // The renderer's own straight copy is as fast; everything scaled or tinted is slow there.
     if (plain && placed.w == source.w && placed.h == source.h) return false;
-    SDL_Surface* output = SoftwareTarget();
     SDL_Surface* pixels = texture.Surface();
-    if (!pixels || !SoftwareBlit::CanTarget(output)) return false;
-    SDL_RenderFlush(_renderer);  // what is queued lands first
-    SDL_Rect clip = _clip.value_or(SDL_Rect{0, 0, output->w, output->h});
-    if (SDL_MUSTLOCK(output)) SDL_LockSurface(output);
-    SoftwareBlit::Copy(output, clip, pixels, source, placed, flip & SDL_FLIP_HORIZONTAL, flip & SDL_FLIP_VERTICAL, tint,
-                       blend == BlendMode::Additive);
-    if (SDL_MUSTLOCK(output)) SDL_UnlockSurface(output);
+    if (!pixels || !SoftwareBlit::CanTarget(SoftwareTarget())) return false;
+    DrawInSoftware([&](SDL_Surface* output, const SDL_Rect& clip) {
+        SoftwareBlit::Copy(output, clip, pixels, source, placed, flip & SDL_FLIP_HORIZONTAL, flip & SDL_FLIP_VERTICAL,
+                           tint, blend == BlendMode::Additive);
+    });
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <SDL_blendmode.h>
 #include <SDL_rect.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -57,6 +58,9 @@ private:
     void FillRectangle(const SDL_FRect& target, BlitTint colour, SDL_BlendMode mode);
     // The surface a software renderer draws into; null for a GPU renderer.
     SDL_Surface* SoftwareTarget() const;
+    // Runs a draw of our own blitter on the software target (which the caller checked it can
+    // take), after what the renderer has queued, with the current clip and the surface locked.
+    void DrawInSoftware(const std::function<void(SDL_Surface*, const SDL_Rect&)>& draw);
     // A scaled, tinted or flipped copy done by our own blitter in software; false when it is not.
     bool CopyInSoftware(const Texture& texture, const SDL_Rect& source, const SDL_FRect& target, int flip,
                         BlitTint tint, BlendMode blend);
