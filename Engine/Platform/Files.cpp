@@ -169,6 +169,16 @@ bool Files::WriteAtomic(const std::string& path, std::string_view bytes) {
     return writer.Stage(bytes) && writer.Commit();
 }
 
+bool Files::RemoveFile(const std::string& path) {
+    if (std::remove(path.c_str()) != 0 && errno != ENOENT) {
+        Log::Error("Files: cannot remove " + path + ": " + Describe(errno));
+        return false;
+    }
+    SyncDirectory(ParentOf(path));
+    Notify(WriteStep::Removed, path);
+    return true;
+}
+
 std::optional<std::string> Files::SetAside(const std::string& path) {
     for (int attempt = 1; attempt < 1000; ++attempt) {
         std::string candidate = path + ".damaged";

@@ -31,10 +31,13 @@ public:
     // whose writing process is gone; returns how many went.
     static int RemoveStaleTemporaries(const std::string& folder);
 
-    // The steps of an atomic write that a crash test may stop the process at.
-    enum class WriteStep { Staged, Committed };
+    // Removes one file and makes the removal durable; true when nothing is left at the path.
+    static bool RemoveFile(const std::string& path);
+
+    // The steps of an atomic write (and of a durable removal) that a crash test may stop the process at.
+    enum class WriteStep { Staged, Committed, Removed };
     using WriteObserver = std::function<void(WriteStep step, const std::string& target)>;
-    // Test seam: called after each step of every atomic write; null removes it.
+    // Test seam: called after each step of every atomic write and removal; null removes it.
     static void SetWriteObserver(WriteObserver observer);
 };
 

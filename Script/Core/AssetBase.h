@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "Engine/Core/Reflection.h"
@@ -16,6 +17,12 @@ public:
     // Why the fields as a save file would leave them cannot be used (empty when they can); checked on
     // a copy before the file is read over the asset.
     virtual std::string SaveProblem() const { return {}; }
+    // A call that puts the asset back as it is now: its saved fields, then Restored for its views.
+    virtual std::function<void()> RestorePoint();
+
+protected:
+    // Runs after a restore point put the asset back, to raise the change events its views follow.
+    virtual void Restored() {}
 };
 
 } // namespace GameUtility

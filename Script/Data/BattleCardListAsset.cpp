@@ -6,6 +6,7 @@
 #include "Engine/Core/Log.h"
 #include "Script/Data/DataManager.h"
 #include "Script/Data/SaveManager.h"
+#include "Script/Data/SaveTransaction.h"
 #include "Script/UI/ToastManager.h"
 
 namespace Data {
@@ -23,6 +24,7 @@ const BattleCardCfg& BattleCardListAsset::Current() const {
 
 void BattleCardListAsset::currId(int value) {
     if (value == _currId) return;
+    Manager::SaveTransaction::Changing(*this);
     _currId = value;
     Manager::SaveManager::Save(*this);
     OnSelectedIdChanged.Invoke(value);
@@ -67,6 +69,7 @@ void BattleCardListAsset::AddCard(const CardInfoPtr& cardInfo) {
     }
     for (size_t i = 0; i < infos.size(); ++i) {
         if (infos[i] && !infos[i]->IsNull()) continue;
+        Manager::SaveTransaction::Changing(*this);
         Current().cardList[i] = cardInfo->id;
         ListChanged.Invoke();
         return;
@@ -78,11 +81,13 @@ void BattleCardListAsset::RemoveCard(const CardInfoPtr& cardInfo, int idx) {
     std::vector<std::string>& cards = Current().cardList;
     if (idx < 0 || idx >= int(cards.size()))
         throw std::out_of_range("deck slot " + std::to_string(idx) + " does not exist");
+    Manager::SaveTransaction::Changing(*this);
     cards[size_t(idx)].clear();
     ListChanged.Invoke();
 }
 
 void BattleCardListAsset::Edit(bool mode) {
+    Manager::SaveTransaction::Changing(*this);
     EditMode = mode;
     editing.Invoke(mode);
 }
@@ -91,6 +96,12 @@ void BattleCardListAsset::ValidateCurrentId() {
     if (_currId >= 0 && _currId < int(list.size())) return;
     Engine::Log::Warning("deck build " + std::to_string(_currId) + " of " + Name() + " does not exist, using build 0");
     _currId = 0;
+}
+
+void BattleCardListAsset::Restored() {
+    editing.Invoke(EditMode);
+    OnSelectedIdChanged.Invoke(_currId);
+    ListChanged.Invoke();
 }
 
 } // namespace Data

@@ -62,6 +62,11 @@ public:
     BattleCardCfg& Current();
     const BattleCardCfg& Current() const;
 
+protected:
+    void Restored() override;
+
+public:
+
     static void DeclareFields(Engine::FieldList<BattleCardListAsset>& f) {
         AssetBase::DeclareFields(f);
         f.Add("sameMax", &BattleCardListAsset::sameMax)

@@ -1,14 +1,17 @@
 #include "Script/Data/CardLibAsset.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "Script/Data/DataManager.h"
 #include "Script/Data/SaveManager.h"
+#include "Script/Data/SaveTransaction.h"
 
 namespace Data {
 
 void CardLibAsset::AddCard(const CardInfoPtr& cardInfo) {
     if (!cardInfo || Find(cardInfo->id)) return;
+    Manager::SaveTransaction::Changing(*this);
     cardList.push_back(cardInfo);
     OnListChanged.Invoke();
     Manager::SaveManager::Save(*this);
@@ -22,12 +25,14 @@ CardInfoPtr CardLibAsset::Find(const std::string& id) const {
 
 void CardLibAsset::RemoveCard(const CardInfoPtr& cardInfo) {
     if (!cardInfo) return;
+    Manager::SaveTransaction::Changing(*this);
     std::erase(cardList, cardInfo);
     OnListChanged.Invoke();
 }
 
 void CardLibAsset::LevelUp(const CardInfoPtr& card) {
     bool changed = false;
+    Manager::SaveTransaction::Changing(*this);
     if (card && card->level <= 3) {
         CardInfoPtr owned = Find(card->id);
         int before = owned ? owned->level : 0;
@@ -38,6 +43,25 @@ void CardLibAsset::LevelUp(const CardInfoPtr& card) {
     OnListChanged.Invoke();
     // The level-up was paid for, so it must survive a restart.
     if (changed) Manager::SaveManager::Save(*this);
+}
+
+std::function<void()> CardLibAsset::RestorePoint() {
+    // The very card objects come back, since open panels follow them.
+    std::vector<std::tuple<CardInfoPtr, std::string, int>> kept;
+    for (const CardInfoPtr& card : cardList) kept.emplace_back(card, card ? card->id : std::string(), card ? card->level : 0);
+    Engine::Ref<CardLibAsset> self(this);
+    return [self, kept] {
+        if (!self) return;
+        self->cardList.clear();
+        for (const auto& entry : kept) self->cardList.push_back(std::get<0>(entry));
+        for (const auto& [card, id, level] : kept) {
+            if (!card || (card->id == id && card->level == level)) continue;
+            card->id = id;
+            card->level = level;
+            card->OnLevelChanged.Invoke();
+        }
+        self->OnListChanged.Invoke();
+    };
 }
 
 } // namespace Data

@@ -21,6 +21,7 @@ public:
     void RemoveCard(const CardInfoPtr& cardInfo);
     // A paid level-up: raises the library card below level 4 and saves what changed.
     void LevelUp(const CardInfoPtr& card);
+    std::function<void()> RestorePoint() override;
 
     static void DeclareFields(Engine::FieldList<CardLibAsset>& f) {
         AssetBase::DeclareFields(f);

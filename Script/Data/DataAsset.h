@@ -5,6 +5,7 @@
 #include "Script/Core/AssetBase.h"
 #include "Script/Core/GameEvent.h"
 #include "Script/Data/SaveManager.h"
+#include "Script/Data/SaveTransaction.h"
 
 namespace Data {
 
@@ -18,6 +19,7 @@ public:
     // An equal value does nothing; the event gets the argument, not the clamped stored value.
     void value(const T& newValue) {
         if (newValue == _value) return;
+        Manager::SaveTransaction::Changing(*this);
         ValueSet(newValue);
         if (!OnValueChanged.Empty()) OnValueChanged.Invoke(newValue);
         Manager::SaveManager::Save(*this);
@@ -31,6 +33,9 @@ public:
     }
 
 protected:
+    void Restored() override {
+        if (!OnValueChanged.Empty()) OnValueChanged.Invoke(_value);
+    }
     // Raw store: no event, no save.
     virtual void ValueSet(const T& newValue) { _value = newValue; }
 };

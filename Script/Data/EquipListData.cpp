@@ -1,11 +1,13 @@
 #include "Script/Data/EquipListData.h"
 
 #include <algorithm>
+#include <tuple>
 #include <optional>
 #include <stdexcept>
 
 #include "Script/Data/EquipConfig.h"
 #include "Script/Data/SaveManager.h"
+#include "Script/Data/SaveTransaction.h"
 
 namespace Data {
 namespace {
@@ -28,6 +30,7 @@ bool EquipListData::AddDrop(const EquipDataPtr& data) {
     if (type == BagType::玩家背包) return false;
     int index = FindFirstEmptyIndex();
     if (index < 0) return false;
+    Manager::SaveTransaction::Changing(*this);
     list[size_t(index)] = data;
     ChangedAndSave();
     return true;
@@ -50,6 +53,7 @@ int EquipListData::FindIndex(const EquipDataPtr& data) const {
 void EquipListData::Remove(const EquipDataPtr& data) {
     int index = FindIndex(data);
     if (index < 0) return;
+    Manager::SaveTransaction::Changing(*this);
     list[size_t(index)] = nullptr;
     ChangedAndSave();
 }
@@ -60,6 +64,7 @@ void EquipListData::ToEquip(const EquipDataPtr& data) {
     size_t index = size_t(int(config->slot) - 1);
     if (index >= list.size())
         throw std::out_of_range("equipped list " + Name() + " has no slot " + std::to_string(int(config->slot)));
+    Manager::SaveTransaction::Changing(*this);
     list[index] = data;
     Manager::SaveManager::Save(*this);
 }
@@ -76,11 +81,13 @@ void EquipListData::Change(const EquipDataPtr& bag, const EquipDataPtr& equip) {
     const EquipDataPtr& replacement = type == BagType::玩家背包 ? bag : equip;
     int index = FindIndex(held);
     if (index < 0) return;
+    Manager::SaveTransaction::Changing(*this);
     list[size_t(index)] = replacement;
     ChangedAndSave();
 }
 
 void EquipListData::LevelUp(const EquipDataPtr& data) {
+    Manager::SaveTransaction::Changing(*this);
     if (data && data->level <= 3) {
         ++data->level;
         data->LevelChanged.Invoke(*data);
@@ -89,9 +96,29 @@ void EquipListData::LevelUp(const EquipDataPtr& data) {
 }
 
 void EquipListData::Clear() {
+    Manager::SaveTransaction::Changing(*this);
     for (EquipDataPtr& item : list)
         if (item) item->id.clear();
     Manager::SaveManager::Save(*this);
+}
+
+std::function<void()> EquipListData::RestorePoint() {
+    // The very item objects come back, since open panels and cells follow them.
+    std::vector<std::tuple<EquipDataPtr, std::string, int>> kept;
+    for (const EquipDataPtr& item : list) kept.emplace_back(item, item ? item->id : std::string(), item ? item->level : 0);
+    Engine::Ref<EquipListData> self(this);
+    return [self, kept] {
+        if (!self) return;
+        self->list.clear();
+        for (const auto& entry : kept) self->list.push_back(std::get<0>(entry));
+        for (const auto& [item, id, level] : kept) {
+            if (!item || (item->id == id && item->level == level)) continue;
+            item->id = id;
+            item->level = level;
+            item->LevelChanged.Invoke(*item);
+        }
+        self->ListChanged.Invoke();
+    };
 }
 
 } // namespace Data

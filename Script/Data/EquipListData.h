@@ -32,6 +32,7 @@ public:
     bool Has(const EquipDataPtr& data) const { return FindIndex(data) >= 0; }
     int FindIndex(const EquipDataPtr& data) const;
     void Clear();
+    std::function<void()> RestorePoint() override;
 
     static bool IsEmptySlot(const EquipDataPtr& slot) { return !slot || slot->IsNull(); }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Script/Data/SaveManager.h"
+#include "Script/Data/SaveTransaction.h"
 
 namespace Data {
 
@@ -12,6 +13,7 @@ bool LevelListData::IsCleard(int level) const {
 
 void LevelListData::AddClear(int level, float time) {
     if (level < 0 || IsCleard(level)) return;
+    Manager::SaveTransaction::Changing(*this);
     cleared.emplace_back(level, time);
     Manager::SaveManager::Save(*this);
 }

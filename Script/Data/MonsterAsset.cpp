@@ -3,18 +3,21 @@
 #include <algorithm>
 
 #include "Script/Data/SaveManager.h"
+#include "Script/Data/SaveTransaction.h"
 
 namespace Config {
 
 bool MonsterAsset::HasTag(const std::string& tag) const { return std::find(tags.begin(), tags.end(), tag) != tags.end(); }
 
 void MonsterAsset::AppleProp(const Battle::ChaProperty& add) {
+    Manager::SaveTransaction::Changing(*this);
     prop = prop + add;
     OnPropChanged.Invoke(prop);
     Manager::SaveManager::Save(*this);
 }
 
 void MonsterAsset::AppleBuff(const std::vector<std::string>& added) {
+    Manager::SaveTransaction::Changing(*this);
     buffs.insert(buffs.end(), added.begin(), added.end());
     Manager::SaveManager::Save(*this);
 }

@@ -6,14 +6,11 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Platform/Files.h"
 #include "Script/Core/GameState.h"
+#include "Script/Data/SaveJournal.h"
+#include "Script/Data/SaveTransaction.h"
 
 namespace Manager {
 namespace {
-
-int& ScopeDepth() {
-    static int depth = 0;
-    return depth;
-}
 
 std::vector<std::string>& FailureList() {
     static std::vector<std::string> failures;
@@ -65,10 +62,6 @@ std::string JoinMissing(const std::vector<std::string>& keys) {
 
 } // namespace
 
-SaveManager::FailureScope::FailureScope() : _before(FailureList().size()) { ++ScopeDepth(); }
-SaveManager::FailureScope::~FailureScope() { --ScopeDepth(); }
-bool SaveManager::FailureScope::Failed() const { return FailureList().size() > _before; }
-
 const std::vector<std::string>& SaveManager::Failures() { return FailureList(); }
 void SaveManager::ForgetFailures() { FailureList().clear(); }
 
@@ -84,32 +77,51 @@ void SaveManager::CheckDirectory() {
 
 bool SaveManager::CheckFile(const GameUtility::AssetBase& asset) { return Engine::Files::Exists(PathOf(asset)); }
 
-void SaveManager::Write(const GameUtility::AssetBase& asset) {
+void SaveManager::WriteTogether(const std::vector<const GameUtility::AssetBase*>& assets) {
+    SaveJournal::Files files;
+    // An asset made in code has no resource name; saving it would clobber a shared ".save" file.
+    for (const GameUtility::AssetBase* asset : assets)
+        if (asset && !asset->Name().empty()) files[asset->Name() + ".save"] = Engine::Serialization::ToJsonText(*asset);
+    if (files.empty()) return;
     CheckDirectory();
-    std::string path = PathOf(asset);
-    // A failed write must not pass for a saved game.
-    if (!Engine::Files::WriteAtomic(path, Engine::Serialization::ToJsonText(asset)))
-        throw std::runtime_error("cannot write the save file " + path);
+    // A change left half applied goes first, or it would later overwrite this one.
+    if (!SaveJournal::Recover()) throw std::runtime_error("cannot finish the interrupted save " + SaveJournal::Path());
+    const std::string folder = GameUtility::GameState::savePath();
+    if (files.size() == 1) {
+        const std::string path = folder + "/" + files.begin()->first;
+        // A failed write must not pass for a saved game.
+        if (!Engine::Files::WriteAtomic(path, files.begin()->second)) throw std::runtime_error("cannot write the save file " + path);
+        return;
+    }
+    if (!SaveJournal::Commit(files)) throw std::runtime_error("cannot write the save journal " + SaveJournal::Path());
+    // Committed: the change is made even if a file cannot be replaced now; the next start finishes it.
+    if (!SaveJournal::Apply(files)) Engine::Log::Error("the save " + SaveJournal::Path() + " is finished at the next start");
 }
 
 void SaveManager::Save(const GameUtility::AssetBase& asset) {
-    // An asset made in code has no resource name; saving it would clobber a shared ".save" file.
-    if (asset.Name().empty()) return;
+    if (SaveTransaction::Hold(asset)) return;
+    WriteTogether({&asset});
+}
+
+bool SaveManager::SaveTogether(const std::vector<const GameUtility::AssetBase*>& assets) {
     try {
-        Write(asset);
+        WriteTogether(assets);
+        return true;
     } catch (const std::exception& e) {
-        if (ScopeDepth() == 0) throw;
         Engine::Log::Error(std::string("progress not saved: ") + e.what());
         FailureList().push_back(e.what());
+        return false;
     }
 }
 
 bool SaveManager::Load(GameUtility::AssetBase& asset) {
-    if (!CheckFile(asset)) return false;
+    // A committed change that could not be applied yet is what the disk holds for its files.
+    std::optional<std::string> pending = SaveJournal::PendingText(asset.Name() + ".save");
+    if (!pending && !CheckFile(asset)) return false;
     std::string path = PathOf(asset);
     std::string error;
     try {
-        std::optional<std::string> text = Engine::Files::ReadText(path, &error);
+        std::optional<std::string> text = pending ? pending : Engine::Files::ReadText(path, &error);
         if (!text) throw std::runtime_error(error);
         Engine::Json json = Engine::Json::parse(*text);
         if (!json.is_object()) throw std::runtime_error("not a JSON object");
@@ -128,6 +140,7 @@ bool SaveManager::Load(GameUtility::AssetBase& asset) {
     }
     Engine::Log::Error("damaged save file " + path + ": " + error);
     // Moved out of the way under a new name, so nothing is lost and the next start is clean.
+    if (pending) return false;
     if (std::optional<std::string> aside = Engine::Files::SetAside(path))
         Engine::Log::Warning("damaged save set aside as " + *aside);
     return false;
@@ -144,10 +157,13 @@ void SaveManager::LoadAll() {
         return;
     }
     std::string folder = GameUtility::GameState::savePath();
-    if (Engine::Files::IsDirectory(folder)) Engine::Files::RemoveStaleTemporaries(folder);
+    if (Engine::Files::IsDirectory(folder)) {
+        Engine::Files::RemoveStaleTemporaries(folder);
+        SaveJournal::Recover();
+    }
     for (const Engine::Ref<GameUtility::AssetBase>& asset : saveDataAsset->data) {
         if (!asset) continue;
-        if (!CheckFile(*asset)) {
+        if (!CheckFile(*asset) && !SaveJournal::PendingText(asset->Name() + ".save")) {
             Engine::Log::Warning("No SaveFile!");
             continue;
         }
@@ -158,8 +174,10 @@ void SaveManager::LoadAll() {
 void SaveManager::Save() {
     CheckDirectory();
     if (!saveDataAsset) return;
+    std::vector<const GameUtility::AssetBase*> assets;
     for (const Engine::Ref<GameUtility::AssetBase>& asset : saveDataAsset->data)
-        if (asset) Save(*asset);
+        if (asset) assets.push_back(asset.Get());
+    WriteTogether(assets);
 }
 
 void SaveManager::Awake() {

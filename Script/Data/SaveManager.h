@@ -36,27 +36,16 @@ public:
     // Shown to the player when progress could not be written.
     inline static const std::string SaveFailedText = "进度未能保存";
 
-    // While one is alive, a failed save is logged and kept instead of thrown, so a run of changes
-    // (the end of a battle) completes in memory the same way whatever the disk does.
-    class FailureScope {
-    public:
-        FailureScope();
-        ~FailureScope();
-        FailureScope(const FailureScope&) = delete;
-        FailureScope& operator=(const FailureScope&) = delete;
-        // Whether a save failed while this scope was alive.
-        bool Failed() const;
-
-    private:
-        std::size_t _before;
-    };
-    // Every save that failed inside a scope since the last ForgetFailures, oldest first.
+    // Every action whose saves failed since the last ForgetFailures, oldest first.
     static const std::vector<std::string>& Failures();
     static void ForgetFailures();
 
-    // Writes the asset's file whole and atomically, creating the folder when missing; throws when
-    // it cannot, unless a FailureScope is alive.
+    // Writes the asset's file whole and atomically, creating the folder when missing; throws when it
+    // cannot. Inside an open SaveTransaction the write waits for the transaction's commit.
     static void Save(const GameUtility::AssetBase& asset);
+    // Writes the files of all the assets as one change: after a stop at any point the next start finds
+    // all of them new or all old. False when nothing was written (logged and kept in Failures).
+    static bool SaveTogether(const std::vector<const GameUtility::AssetBase*>& assets);
     // Restores one asset from its file; a damaged file (unreadable, not a regular file, not JSON, a
     // wrong kind, a key the asset does not declare, a value out of range or one the asset refuses) is
     // set aside and the asset keeps its values. Keys the file lacks keep their values too.
@@ -66,8 +55,8 @@ public:
     static void Clear();
     static std::string PathOf(const GameUtility::AssetBase& asset);
 
-    // Every listed asset, in list order; one bad file never stops the others. Removes the
-    // temporaries that interrupted saves left behind first.
+    // Every listed asset, in list order; one bad file never stops the others. First removes the
+    // temporaries that interrupted saves left behind and finishes a committed change of several files.
     void LoadAll();
     void Save();
 
@@ -81,7 +70,7 @@ protected:
 private:
     static bool CheckFile(const GameUtility::AssetBase& asset);
     static void CheckDirectory();
-    static void Write(const GameUtility::AssetBase& asset);
+    static void WriteTogether(const std::vector<const GameUtility::AssetBase*>& assets);
 };
 
 } // namespace Manager

@@ -4,6 +4,7 @@
 
 #include "Script/Data/MiscConfigs.h"
 #include "Script/Data/SaveManager.h"
+#include "Script/Data/SaveTransaction.h"
 
 namespace Data {
 
@@ -13,15 +14,20 @@ bool TutorialData::IsFinished(TutorialType id) const {
 
 void TutorialData::Finish(TutorialType id) {
     if (IsFinished(id)) return;
+    Manager::SaveTransaction::Changing(*this);
     list.push_back(id);
     Manager::SaveManager::Save(*this);
 }
 
 bool TutorialData::CheckCanShowTutorial(const Config::TutorialInfo& info, bool force) const {
+    return CheckCanShowTutorial(info, force, false);
+}
+
+bool TutorialData::CheckCanShowTutorial(const Config::TutorialInfo& info, bool force, bool requiredDone) const {
     if (info.type == TutorialType::None) return false;
     if (info.needFinishTutorial == TutorialType::None) return force || !IsFinished(info.type);
     if (!force && IsFinished(info.type)) return false;
-    return IsFinished(info.needFinishTutorial);
+    return requiredDone || IsFinished(info.needFinishTutorial);
 }
 
 } // namespace Data

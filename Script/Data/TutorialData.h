@@ -16,6 +16,8 @@ public:
     bool IsFinished(TutorialType id) const;
     void Finish(TutorialType id);
     bool CheckCanShowTutorial(const Config::TutorialInfo& info, bool force) const;
+    // The same, with the step's required step counted as finished when requiredDone.
+    bool CheckCanShowTutorial(const Config::TutorialInfo& info, bool force, bool requiredDone) const;
 
     static void DeclareFields(Engine::FieldList<TutorialData>& f) {
         AssetBase::DeclareFields(f);

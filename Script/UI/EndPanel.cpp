@@ -43,13 +43,14 @@ void EndPanel::Setup(bool isWin) {
     if (!isWin) return;
     const int level = GameUtility::GameState::level;
     const bool clearedBefore = levelListData && levelListData->IsCleard(level);
-    // The clear is saved before the rewards, so a crash in between can lose a reward but never grant
-    // the first-clear rewards a second time.
-    Manager::ProgressSaving::Apply([&] {
+    // The clear and every reward are saved as one change: first-clear rewards come exactly once.
+    const bool saved = Manager::ProgressSaving::Apply([&] {
         if (levelListData) levelListData->AddClear(level, 0);
         ApplyDrop(clearedBefore);
     });
-    SetDropListView();
+    // Unsaved, nothing was granted, so no reward is shown as won.
+    if (saved) SetDropListView();
+    else if (dropParent) dropParent->GetGameObject().SetActive(false);
 }
 
 void EndPanel::ApplyDrop(bool clearedBefore) { LevelDrops::RollDrops(clearedBefore, levelListConfig.Get()); }

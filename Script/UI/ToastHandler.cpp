@@ -12,9 +12,10 @@ Engine::RectTransform* RectOf(const Engine::Component* component) {
     return component ? dynamic_cast<Engine::RectTransform*>(&component->GetTransform()) : nullptr;
 }
 
-void FadeAlpha(Engine::Graphic* graphic, std::function<void()> done) {
+void FadeAlpha(Engine::Graphic* graphic, float delay, std::function<void()> done) {
     Engine::Tween tween = Engine::TweenManager::To<float>(
         graphic, [graphic] { return graphic->color.a; }, [graphic](float a) { graphic->color.a = a; }, 0.0f, 2.0f);
+    if (delay > 0.0f) tween.SetDelay(delay);
     if (done) tween.OnComplete(std::move(done));
 }
 
@@ -31,7 +32,7 @@ int ToastHandler::Utf16Length(const std::string& text) {
     return units;
 }
 
-void ToastHandler::InitToast(const std::string& str, std::function<void()> callback) {
+void ToastHandler::InitToast(const std::string& str, std::function<void()> callback, float holdSeconds) {
     text->text = str;
     Engine::RectTransform* background = RectOf(image.Get());
     Engine::RectTransform* label = RectOf(text.Get());
@@ -39,16 +40,16 @@ void ToastHandler::InitToast(const std::string& str, std::function<void()> callb
         float height = label ? label->SizeDelta().y : 0.0f;
         background->SetSizeDelta({float(Utf16Length(str) * text->fontSize + 50), height + 50});
     }
-    FadeOut(std::move(callback));
+    FadeOut(std::move(callback), holdSeconds);
 }
 
-void ToastHandler::FadeOut(std::function<void()> callback) {
+void ToastHandler::FadeOut(std::function<void()> callback, float holdSeconds) {
     Engine::Ref<ToastHandler> self(this);
-    FadeAlpha(image.Get(), [self, callback] {
+    FadeAlpha(image.Get(), holdSeconds, [self, callback] {
         if (callback) callback();
         if (self) Engine::Destroy(&self->GetGameObject());
     });
-    FadeAlpha(text.Get(), nullptr);
+    FadeAlpha(text.Get(), holdSeconds, nullptr);
 }
 
 void ToastHandler::Move(float speed, int targetPos) {

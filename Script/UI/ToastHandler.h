@@ -15,10 +15,11 @@ public:
     Engine::Ref<Engine::Image> image;
     Engine::Ref<Engine::Text> text;
 
-    // Shows the message, sizes the background to it and starts the fade; `callback` runs when it ends.
-    void InitToast(const std::string& str, std::function<void()> callback);
-    // Fades background and text over 2 s, then runs `callback` and destroys the toast.
-    void FadeOut(std::function<void()> callback);
+    // Shows the message, sizes the background to it and starts the fade after holdSeconds; `callback`
+    // runs when it ends.
+    void InitToast(const std::string& str, std::function<void()> callback, float holdSeconds = 0.0f);
+    // Fades background and text over 2 s after holdSeconds, then runs `callback` and destroys the toast.
+    void FadeOut(std::function<void()> callback, float holdSeconds = 0.0f);
     // Slides to the height of `targetPos` backgrounds over `speed` seconds.
     void Move(float speed, int targetPos);
 

@@ -15,7 +15,7 @@ Engine::Transform& ToastManager::Parent() {
     return *_parent;
 }
 
-void ToastManager::CreatToast(const std::string& str) {
+void ToastManager::CreatToast(const std::string& str, float holdSeconds) {
     if (!ToastTemplate) throw std::runtime_error("the toast manager has no ToastTemplate");
     Engine::Transform& parent = Parent();
     Engine::Ref<Engine::GameObject> copy = Engine::Instantiate(*ToastTemplate, parent.Position(), parent.Rotation(), &parent);
@@ -28,7 +28,7 @@ void ToastManager::CreatToast(const std::string& str) {
     Engine::Ref<ToastManager> self(this);
     toast->InitToast(str, [self, toast] {
         if (self) std::erase(self->ToastList, toast);
-    });
+    }, holdSeconds);
     ToastMove(0.2f);
 }
 

@@ -17,7 +17,8 @@ public:
 
     // The scene's "ToastLayer", looked up again once the old one is gone; throws when the scene has none.
     Engine::Transform& Parent();
-    void CreatToast(const std::string& str);
+    // A toast held fully shown for holdSeconds before its fade, for news the player must not miss.
+    void CreatToast(const std::string& str, float holdSeconds = 0.0f);
     void ToastMove(float speed);
 
     static void DeclareFields(Engine::FieldList<ToastManager>& f) { f.Add("ToastTemplate", &ToastManager::ToastTemplate); }

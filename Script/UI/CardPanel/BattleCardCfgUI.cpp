@@ -4,6 +4,7 @@
 #include "Engine/UI/Text.h"
 #include "Engine/UI/Toggle.h"
 #include "Script/Data/DataManager.h"
+#include "Script/UI/Common/ProgressSaving.h"
 #include "Script/UI/ListUIHelper.h"
 
 ENGINE_REGISTER_TYPE(BattleCardCfgUI)
@@ -41,7 +42,18 @@ void BattleCardCfgUI::ItemCallback(Engine::Transform& node, int index) {
 
 void BattleCardCfgUI::OnSelected(bool isOn, int index) {
     Data::BattleCardListAsset* builds = DataManager::BuildCardData();
-    if (!builds->EditMode && isOn) builds->ChangeBuildId(index);
+    if (builds->EditMode || !isOn) return;
+    // Unsaved, the build in use stays and its toggle is turned back on.
+    if (!Manager::ProgressSaving::Apply([&] { builds->ChangeBuildId(index); })) ShowCurrent();
+}
+
+void BattleCardCfgUI::ShowCurrent() {
+    const int current = DataManager::BuildCardData()->currId();
+    // The current one first: a group that keeps one toggle on refuses to turn off its last.
+    for (bool on : {true, false})
+        for (Engine::Transform* node : GetTransform().Children())
+            if (node->GetGameObject().ActiveInHierarchy() && (node->GetSiblingIndex() == current) == on)
+                if (Engine::Ref<Engine::Toggle> toggle = ToggleOf(*node)) toggle->SetIsOnWithoutNotify(on);
 }
 
 void BattleCardCfgUI::UpdateInteractable(bool mode) {

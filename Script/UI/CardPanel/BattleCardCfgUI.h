@@ -9,6 +9,8 @@ public:
     void SetupList();
     void ItemCallback(Engine::Transform& node, int index);
     void OnSelected(bool isOn, int index);
+    // Shows the build in use as the one toggle on, without raising the toggles' events.
+    void ShowCurrent();
     // Toggles cannot be changed while the deck is edited.
     void UpdateInteractable(bool mode);
 

@@ -4,6 +4,7 @@
 #include "Script/Data/ConfigManager.h"
 #include "Script/Data/DataManager.h"
 #include "Script/Data/SaveManager.h"
+#include "Script/UI/Common/ProgressSaving.h"
 #include "Script/UI/ListUIHelper.h"
 #include "UI/Common/CardInfoPanel.h"
 #include "UI/Common/DetailsInfoPanel.h"
@@ -75,9 +76,12 @@ void CardPanel::Start() {
 void CardPanel::OnClickEdit() { DataManager::BuildCardData()->Edit(true); }
 
 void CardPanel::OnClickSave() {
-    DataManager::BuildCardData()->Edit(false);
-    Manager::SaveManager::Save(*DataManager::CardLib());
-    Manager::SaveManager::Save(*DataManager::BuildCardData());
+    // Unsaved, the editor stays open with the edit, so the player can save it again.
+    Manager::ProgressSaving::Apply([] {
+        DataManager::BuildCardData()->Edit(false);
+        Manager::SaveManager::Save(*DataManager::CardLib());
+        Manager::SaveManager::Save(*DataManager::BuildCardData());
+    });
     UpdateEdit();
     UpdateLib();
 }

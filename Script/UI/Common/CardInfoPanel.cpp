@@ -6,6 +6,7 @@
 
 #include "Script/Data/DataManager.h"
 #include "Script/Data/SkillAsset.h"
+#include "Script/UI/Common/ProgressSaving.h"
 #include "Script/UI/ToastManager.h"
 #include "Script/UI/UILayer.h"
 #include "UI/Common/ConfirmPanel.h"
@@ -86,8 +87,11 @@ void CardInfoPanel::LevelUpConfirmed() {
     if (!CanLevelUp()) return;
     const int price = GetCost();
     if (!HasEnough(price)) return ToastShortFunds();
-    Manager::DataManager::CardLib()->LevelUp(cardInfo);
-    res->value(std::max(0, res->value() - price));
+    // The level and its payment are saved together or not at all.
+    Manager::ProgressSaving::Apply([&] {
+        Manager::DataManager::CardLib()->LevelUp(cardInfo);
+        res->value(std::max(0, res->value() - price));
+    });
 }
 
 bool CardInfoPanel::HasEnough(int price) const { return res->value() >= price; }

@@ -3,12 +3,16 @@
 
 namespace Manager {
 
-// Applies player progress so that a failing disk never cuts it short: the whole change happens in
-// memory, each save is still tried, and a toast tells the player when progress could not be saved.
+// Runs one player action as one save transaction: when its files cannot all be written, nothing of
+// it stays (in memory or on disk) and a toast tells the player.
 class ProgressSaving {
 public:
-    // True when every save of the change was written.
+    // How long the failure toast stays fully shown before it fades.
+    static constexpr float FailureToastSeconds = 2.0f;
+
+    // True when the action was saved whole.
     static bool Apply(const std::function<void()>& change);
+    static void TellFailure();
 };
 
 } // namespace Manager

@@ -3,6 +3,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Script/Data/DataManager.h"
 #include "Script/Data/EquipConfig.h"
+#include "Script/UI/Common/ProgressSaving.h"
 #include "Script/UI/ListUIHelper.h"
 #include "Script/UI/ToastManager.h"
 #include "Script/UI/UILayer.h"
@@ -111,8 +112,10 @@ void EquipInfoPanel::LevelUpConfirmed(const Data::EquipDataPtr& item) {
     if (!list) return;
     const int price = GetLevelupCost(*item);
     if (!HasEnough(price)) return ToastShortFunds();
-    list->LevelUp(item);
-    res->value(res->value() - price);
+    Manager::ProgressSaving::Apply([&] {
+        list->LevelUp(item);
+        res->value(res->value() - price);
+    });
 }
 
 void EquipInfoPanel::OnClickCell(const Data::EquipDataPtr& item) {
@@ -127,9 +130,12 @@ void EquipInfoPanel::SaleConfirmed(const Data::EquipDataPtr& item) {
     // An item already gone from its list is not sold twice.
     Data::EquipListData* list = inBag ? DataManager::BagAsset() : DataManager::EquipListAsset();
     if (!list->Has(item)) return;
-    if (res) res->value(res->value() + GetPrice(*item));
-    list->Remove(item);
-    Back();
+    // Unsaved, the item stays and is still on show; it was not sold.
+    const bool sold = Manager::ProgressSaving::Apply([&] {
+        if (res) res->value(res->value() + GetPrice(*item));
+        list->Remove(item);
+    });
+    if (sold) Back();
 }
 
 Data::EquipListData* EquipInfoPanel::HoldingList(const Data::EquipDataPtr& item) const {

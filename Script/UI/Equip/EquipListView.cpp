@@ -2,6 +2,7 @@
 
 #include "Engine/Core/GameObject.h"
 #include "Script/Data/DataManager.h"
+#include "Script/UI/Common/ProgressSaving.h"
 #include "Script/UI/ListUIHelper.h"
 #include "Script/UI/ToastManager.h"
 
@@ -68,13 +69,16 @@ void EquipListView::OnEquip(EquipItemView* view) {
     Data::EquipListData* bag = DataManager::BagAsset();
     Data::EquipListData* equipped = DataManager::EquipListAsset();
     if (!IsItem(bagItem) || !bag->Has(bagItem)) return;
-    if (Data::EquipDataPtr worn = equipped->FindSlotData(bagItem)) {
-        equipped->Change(bagItem, worn);
-        bag->Change(bagItem, worn);
-        return;
-    }
-    equipped->ToEquip(bagItem);
-    bag->Remove(bagItem);
+    // Both lists are saved as one change, so an item is never in both or in neither.
+    Manager::ProgressSaving::Apply([&] {
+        if (Data::EquipDataPtr worn = equipped->FindSlotData(bagItem)) {
+            equipped->Change(bagItem, worn);
+            bag->Change(bagItem, worn);
+            return;
+        }
+        equipped->ToEquip(bagItem);
+        bag->Remove(bagItem);
+    });
 }
 
 void EquipListView::OnRemove(EquipItemView* view) {
@@ -87,6 +91,8 @@ void EquipListView::OnRemove(EquipItemView* view) {
         Manager::ToastManager::Instance()->CreatToast(BagFullToast);
         return;
     }
-    equipped->Remove(item);
-    bag->ToBag(item);
+    Manager::ProgressSaving::Apply([&] {
+        equipped->Remove(item);
+        bag->ToBag(item);
+    });
 }

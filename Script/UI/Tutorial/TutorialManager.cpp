@@ -1,5 +1,7 @@
 #include "Script/UI/Tutorial/TutorialManager.h"
 
+#include <algorithm>
+
 #include "UI/Tutorial/TutorialPanle.h"
 
 namespace Manager {
@@ -18,7 +20,13 @@ Config::TutorialInfo* TutorialManager::GetTutorial(Data::TutorialType id) const 
 Config::TutorialInfo* TutorialManager::ShowableTutorial(Data::TutorialType id, bool force) const {
     if (id == Data::TutorialType::None || !tutorialData) return nullptr;
     Config::TutorialInfo* info = GetTutorial(id);
-    return info && tutorialData->CheckCanShowTutorial(*info, force) ? info : nullptr;
+    if (!info) return nullptr;
+    const bool requiredDone = std::find(_unsaved.begin(), _unsaved.end(), info->needFinishTutorial) != _unsaved.end();
+    return tutorialData->CheckCanShowTutorial(*info, force, requiredDone) ? info : nullptr;
+}
+
+void TutorialManager::FinishedUnsaved(Data::TutorialType id) {
+    if (std::find(_unsaved.begin(), _unsaved.end(), id) == _unsaved.end()) _unsaved.push_back(id);
 }
 
 void TutorialManager::Finish(Data::TutorialType id) {

@@ -23,12 +23,18 @@ public:
     // The step when it may be shown now (see TutorialData::CheckCanShowTutorial), else null.
     Config::TutorialInfo* ShowableTutorial(Data::TutorialType id, bool force) const;
     void Finish(Data::TutorialType id);
+    // A step the player went through whose progress could not be saved: the saved progress does not
+    // list it, but the steps after it still follow in this run.
+    void FinishedUnsaved(Data::TutorialType id);
     // Opens the step's panel when it may be shown now; otherwise nothing, and nextCallback is not called.
     void TryShowTutorial(Data::TutorialType id, Engine::Transform* target, bool force, std::function<void()> nextCallback);
 
     static void DeclareFields(Engine::FieldList<TutorialManager>& f) {
         f.Add("list", &TutorialManager::list).Add("tutorialData", &TutorialManager::tutorialData);
     }
+
+private:
+    std::vector<Data::TutorialType> _unsaved;
 };
 
 } // namespace Manager

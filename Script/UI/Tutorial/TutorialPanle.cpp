@@ -134,8 +134,13 @@ void TutorialPanle::Finish(Config::TutorialInfo* step) {
     Close();
     Manager::TutorialManager* manager = Manager::TutorialManager::Instance();
     // A step that cannot be saved still leads to the next one.
-    if (manager->tutorialData) Manager::ProgressSaving::Apply([&] { manager->tutorialData->Finish(type); });
+    FinishStep(*manager, type);
     if (nextId != Data::TutorialType::None && next) next();
+}
+
+void TutorialPanle::FinishStep(Manager::TutorialManager& manager, Data::TutorialType type) {
+    if (!manager.tutorialData) return;
+    if (!Manager::ProgressSaving::Apply([&] { manager.tutorialData->Finish(type); })) manager.FinishedUnsaved(type);
 }
 
 void TutorialPanle::TryClose() {
@@ -147,6 +152,6 @@ void TutorialPanle::OnClickMask(Config::TutorialInfo* step) {
     const Data::TutorialType type = step->type, nextId = step->nextId;
     Close();
     Manager::TutorialManager* manager = Manager::TutorialManager::Instance();
-    if (manager->tutorialData) Manager::ProgressSaving::Apply([&] { manager->tutorialData->Finish(type); });
+    FinishStep(*manager, type);
     if (nextId != Data::TutorialType::None) manager->TryShowTutorial(nextId, nullptr, false, nullptr);
 }

@@ -5,6 +5,7 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Text.h"
 #include "Script/Data/MiscConfigs.h"
+#include "Script/UI/Tutorial/TutorialManager.h"
 #include "Script/UI/UIBase.h"
 #include "UI/Tutorial/HollowOutMask.h"
 #include "UI/Tutorial/RectGuidanceController.h"
@@ -54,6 +55,8 @@ private:
     void PlaceInPanel(Engine::RectTransform& catcher, Engine::RectTransform& bubble, Engine::Transform& stepTarget);
     Engine::RectTransform* Bubble() const;
     void OnClickMask(Config::TutorialInfo* step);
+    // Saves the step as finished; unsaved, the run still counts it done so the next steps follow.
+    static void FinishStep(Manager::TutorialManager& manager, Data::TutorialType type);
 
     bool _placed = false;
     bool _finished = false;

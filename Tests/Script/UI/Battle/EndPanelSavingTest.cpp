@@ -86,44 +86,75 @@ protected:
     Engine::Ref<EndPanel> panel;
 };
 
-TEST_F(EndPanelSavingTest, AKillAnywhereInTheSavesOfAWinNeverGrantsAFirstClearRewardTwice) {
+// What a start finds of the win: the clear with every first-clear reward, or none of it.
+struct WinState {
+    bool cleared = false;
+    int helmets = 0;
+    int cards = 0;
+    int gold = 0;
+};
+
+TEST_F(EndPanelSavingTest, AKillAnywhereInTheSavesOfAWinKeepsTheWinWholeOrLeavesNoneOfIt) {
     int killedAt = 0;
     for (int step = 0; WinKilledAfterWriteStep(step); ++step, ++killedAt) {
         SCOPED_TRACE("killed after write step " + std::to_string(step));
         Engine::LogCapture log;
         Restart();
         EXPECT_EQ(log.Errors(), 0) << "every save the killed game left parses";
-        for (const std::string& name : FolderEntries())
+        for (const std::string& name : FolderEntries()) {
             EXPECT_EQ(name.find(".tmp."), std::string::npos) << name << " outlived the restart";
+            EXPECT_EQ(name.find("journal"), std::string::npos) << name << " outlived the restart";
+        }
+        const WinState found{panel->levelListData->IsCleard(0), Count(Manager::DataManager::BagAsset()->list, "头盔"),
+                             CardCount("新卡"), Manager::DataManager::goldData()->value()};
+        const bool whole = found.cleared && found.helmets == 1 && found.cards == 1 && found.gold == 250;
+        const bool none = !found.cleared && found.helmets == 0 && found.cards == 0 && found.gold == 100;
+        EXPECT_TRUE(whole || none) << "cleared " << found.cleared << ", helmets " << found.helmets << ", cards "
+                                   << found.cards << ", gold " << found.gold;
 
         panel->Setup(true);  // the player wins the level again
         EXPECT_TRUE(panel->levelListData->IsCleard(0));
-        EXPECT_LE(Count(Manager::DataManager::BagAsset()->list, "头盔"), 1);
-        EXPECT_LE(CardCount("新卡"), 1);
-        EXPECT_LE(Manager::DataManager::goldData()->value(), 100 + 2 * 150);
+        EXPECT_EQ(Count(Manager::DataManager::BagAsset()->list, "头盔"), 1) << "a first-clear reward lost or doubled";
+        EXPECT_EQ(CardCount("新卡"), 1) << "a first-clear reward lost or doubled";
+        EXPECT_EQ(Manager::DataManager::goldData()->value(), whole ? 400 : 250);
 
         std::filesystem::remove_all(GameUtility::GameState::savePath());
         Restart();
     }
-    EXPECT_EQ(killedAt, 8) << "the win writes the clear, the card, the bag and the gold, each in two steps";
+    // The clear, the card, the bag and the gold: a journal (two steps), four files (two each), the
+    // journal's removal.
+    EXPECT_EQ(killedAt, 11);
 }
 
-TEST_F(EndPanelSavingTest, AWinThatCannotBeSavedEndsAsOneThatCanAndToldThePlayer) {
+TEST_F(EndPanelSavingTest, AWinThatCannotBeSavedGrantsNothingShowsNoDropsAndToldThePlayer) {
     GameTest::ToastScene toasts;
+    Engine::Ref<Engine::GameObject> drops = Engine::GameObject::CreateWith<Engine::RectTransform>("drops");
+    panel->dropParent = Engine::Ref<Engine::RectTransform>(&static_cast<Engine::RectTransform&>(drops->GetTransform()));
     Write(GameUtility::GameState::savePath(), "");  // a file where the save folder belongs
     Engine::LogCapture log;
     panel->Setup(true);
-    EXPECT_TRUE(panel->levelListData->IsCleard(0));
-    EXPECT_EQ(Count(Manager::DataManager::BagAsset()->list, "头盔"), 1) << "the rewards after the failed clear still arrive";
-    EXPECT_EQ(CardCount("新卡"), 1);
-    EXPECT_EQ(Manager::DataManager::goldData()->value(), 250);
-    EXPECT_FALSE(panel->levelListConfig->GetDropItems(0).empty());
+    EXPECT_FALSE(panel->levelListData->IsCleard(0)) << "the clear is not kept when it was not saved";
+    EXPECT_EQ(Count(Manager::DataManager::BagAsset()->list, "头盔"), 0);
+    EXPECT_EQ(CardCount("新卡"), 0);
+    EXPECT_EQ(Manager::DataManager::goldData()->value(), 100);
+    EXPECT_FALSE(panel->dropParent->GetGameObject().ActiveSelf()) << "no reward is shown as won";
     ASSERT_EQ(toasts.manager->ToastList.size(), 1u);
     EXPECT_EQ(toasts.manager->ToastList.front()->text->text, Manager::SaveManager::SaveFailedText);
     EXPECT_FALSE(Manager::SaveManager::Failures().empty());
     EXPECT_TRUE(log.Contains("progress not saved", Engine::LogLevel::Error));
 
-    // Outside the end of a battle a failed save still reaches its caller.
+    // Once the disk is back, the next win is the first one: every first-clear reward, once.
+    std::filesystem::remove(GameUtility::GameState::savePath());
+    panel->Setup(true);
+    Restart();
+    EXPECT_TRUE(panel->levelListData->IsCleard(0));
+    EXPECT_EQ(Count(Manager::DataManager::BagAsset()->list, "头盔"), 1);
+    EXPECT_EQ(CardCount("新卡"), 1);
+    EXPECT_EQ(Manager::DataManager::goldData()->value(), 250);
+
+    // Outside a player action a failed save still reaches its caller.
+    std::filesystem::remove_all(GameUtility::GameState::savePath());
+    Write(GameUtility::GameState::savePath(), "");
     EXPECT_THROW(Manager::DataManager::goldData()->value(1), std::runtime_error);
 }
 
