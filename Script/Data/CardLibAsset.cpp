@@ -1,7 +1,6 @@
 #include "Script/Data/CardLibAsset.h"
 
 #include <algorithm>
-#include <tuple>
 
 #include "Script/Data/DataManager.h"
 #include "Script/Data/SaveManager.h"
@@ -46,20 +45,11 @@ void CardLibAsset::LevelUp(const CardInfoPtr& card) {
 }
 
 std::function<void()> CardLibAsset::RestorePoint() {
-    // The very card objects come back, since open panels follow them.
-    std::vector<std::tuple<CardInfoPtr, std::string, int>> kept;
-    for (const CardInfoPtr& card : cardList) kept.emplace_back(card, card ? card->id : std::string(), card ? card->level : 0);
+    // The very card objects come back, since open panels and cells follow them.
     Engine::Ref<CardLibAsset> self(this);
-    return [self, kept] {
+    return [self, kept = KeptList<CardInfo>(cardList)] {
         if (!self) return;
-        self->cardList.clear();
-        for (const auto& entry : kept) self->cardList.push_back(std::get<0>(entry));
-        for (const auto& [card, id, level] : kept) {
-            if (!card || (card->id == id && card->level == level)) continue;
-            card->id = id;
-            card->level = level;
-            card->OnLevelChanged.Invoke();
-        }
+        kept.Restore(self->cardList, [](CardInfo& card) { card.OnLevelChanged.Invoke(); });
         self->OnListChanged.Invoke();
     };
 }

@@ -1,7 +1,6 @@
 #include "Script/Data/EquipListData.h"
 
 #include <algorithm>
-#include <tuple>
 #include <optional>
 #include <stdexcept>
 
@@ -104,19 +103,10 @@ void EquipListData::Clear() {
 
 std::function<void()> EquipListData::RestorePoint() {
     // The very item objects come back, since open panels and cells follow them.
-    std::vector<std::tuple<EquipDataPtr, std::string, int>> kept;
-    for (const EquipDataPtr& item : list) kept.emplace_back(item, item ? item->id : std::string(), item ? item->level : 0);
     Engine::Ref<EquipListData> self(this);
-    return [self, kept] {
+    return [self, kept = KeptList<EquipData>(list)] {
         if (!self) return;
-        self->list.clear();
-        for (const auto& entry : kept) self->list.push_back(std::get<0>(entry));
-        for (const auto& [item, id, level] : kept) {
-            if (!item || (item->id == id && item->level == level)) continue;
-            item->id = id;
-            item->level = level;
-            item->LevelChanged.Invoke(*item);
-        }
+        kept.Restore(self->list, [](EquipData& item) { item.LevelChanged.Invoke(item); });
         self->ListChanged.Invoke();
     };
 }

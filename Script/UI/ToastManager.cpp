@@ -18,6 +18,8 @@ Engine::Transform& ToastManager::Parent() {
 void ToastManager::CreatToast(const std::string& str, float holdSeconds) {
     if (!ToastTemplate) throw std::runtime_error("the toast manager has no ToastTemplate");
     Engine::Transform& parent = Parent();
+    // Drawn after every panel layer of its screen, whatever was added after it.
+    parent.SetAsLastSibling();
     Engine::Ref<Engine::GameObject> copy = Engine::Instantiate(*ToastTemplate, parent.Position(), parent.Rotation(), &parent);
     Engine::Ref<ToastHandler> toast = copy ? copy->GetComponent<ToastHandler>() : Engine::Ref<ToastHandler>();
     if (!toast) {

@@ -1,3 +1,6 @@
+#include "Engine/UI/Canvas.h"
+#include "Script/Data/SaveManager.h"
+#include "Script/UI/Common/ProgressSaving.h"
 #include "Tests/Script/GameFixture.h"
 #include "Tests/Script/UI/ToastSupport.h"
 
@@ -64,5 +67,38 @@ TEST_F(ToastTest, WithoutALayerOrTemplateNoToastIsShown) {
     Engine::Destroy(scene.layer);
     Engine::World::FlushDestroyed();
     EXPECT_THROW(scene.manager->CreatToast("x"), std::runtime_error);
+    EXPECT_TRUE(scene.manager->ToastList.empty());
+}
+
+TEST_F(ToastTest, TheSaveFailureStaysFullyShownTwoSecondsAboveEveryPanelThenFades) {
+    ToastScene scene;
+    // A screen whose panel layer comes after the toast layer, with a dimmer over it.
+    Engine::Ref<Engine::GameObject> screen = Engine::GameObject::CreateWith<Engine::RectTransform>("UI");
+    Engine::Ref<Engine::Canvas> canvas = screen->AddComponent<Engine::Canvas>();
+    scene.layer->GetTransform().SetParent(&screen->GetTransform());
+    Engine::Ref<Engine::GameObject> tip = Engine::GameObject::CreateWith<Engine::RectTransform>("TipLayer", &screen->GetTransform());
+    Engine::Ref<Engine::GameObject> dimmer = Engine::GameObject::CreateWith<Engine::RectTransform>("dimmer", &tip->GetTransform());
+    Engine::Ref<Engine::Image> dim = dimmer->AddComponent<Engine::Image>();
+
+    Manager::ProgressSaving::TellFailure();
+    ASSERT_EQ(scene.manager->ToastList.size(), 1u);
+    Engine::Ref<Manager::ToastHandler> toast = scene.manager->ToastList.front();
+    EXPECT_EQ(toast->text->text, Manager::SaveManager::SaveFailedText);
+    toast->GetGameObject().SetActive(true);  // made from the hidden test template
+    std::vector<Engine::CanvasItem> drawn;
+    canvas->Collect(drawn);
+    ASSERT_FALSE(drawn.empty());
+    EXPECT_EQ(drawn.back().graphic, toast->text.Get()) << "the toast is drawn last, over every panel";
+    EXPECT_NE(drawn.front().graphic, toast->image.Get());
+
+    const float shown = toast->text->color.a;
+    ToastScene::Advance(2.0f);
+    ASSERT_TRUE(toast);
+    EXPECT_FLOAT_EQ(toast->text->color.a, shown) << "still fully shown after two seconds";
+    ToastScene::Advance(1.0f);
+    ASSERT_TRUE(toast);
+    EXPECT_LT(toast->text->color.a, shown);
+    ToastScene::Advance(1.1f);
+    EXPECT_FALSE(toast);
     EXPECT_TRUE(scene.manager->ToastList.empty());
 }
