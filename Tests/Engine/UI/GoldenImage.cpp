@@ -27,6 +27,21 @@ constexpr int kBlockPixelLimit = 4;
 const std::uint8_t* Pixel(SDL_Surface* s, int x, int y) {
     return static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch + x * 4;
 }
+
+bool Close(const std::uint8_t* a, const std::uint8_t* b) {
+    for (int c = 0; c < 4; ++c)
+        if (std::abs(int(a[c]) - int(b[c])) > kChannelTolerance) return false;
+    return true;
+}
+
+// Whether some pixel of `image` at most one pixel away from (x, y) is close to `colour`: an edge that
+// the sampler's rounding moves by a pixel is still found.
+bool FoundNearby(SDL_Surface* image, int x, int y, const std::uint8_t* colour) {
+    for (int ny = std::max(0, y - 1); ny <= std::min(image->h - 1, y + 1); ++ny)
+        for (int nx = std::max(0, x - 1); nx <= std::min(image->w - 1, x + 1); ++nx)
+            if (Close(Pixel(image, nx, ny), colour)) return true;
+    return false;
+}
 } // namespace
 
 SDL_Surface* LoadRgba(const std::string& path) {
@@ -50,9 +65,9 @@ ImageDifference CompareImages(SDL_Surface* actual, SDL_Surface* expected, SDL_Su
     for (int y = 0; y < actual->h; ++y) {
         for (int x = 0; x < actual->w; ++x) {
             const std::uint8_t *a = Pixel(actual, x, y), *e = Pixel(expected, x, y);
-            int worst = 0;
-            for (int c = 0; c < 4; ++c) worst = std::max(worst, std::abs(int(a[c]) - int(e[c])));
-            const bool differs = worst > kChannelTolerance;
+            // Changed: a colour the other image has nowhere near, in either direction.
+            const bool differs =
+                !Close(a, e) && (!FoundNearby(expected, x, y, a) || !FoundNearby(actual, x, y, e));
             if (differs) {
                 ++result.changedPixels;
                 int& count = perBlock[std::size_t(y / block) * std::size_t(blocksWide) + std::size_t(x / block)];

@@ -7,8 +7,8 @@ struct SDL_Surface;
 
 namespace UiTest {
 
-// How a drawn image differs from its golden: pixels with a channel beyond the channel tolerance,
-// counted over the whole image and per square block.
+// How a drawn image differs from its golden: pixels whose colour, within the channel tolerance, the
+// other image has not within one pixel of them, counted over the whole image and per square block.
 struct ImageDifference {
     static constexpr int kBlockSize = 16;
     long changedPixels = 0;
