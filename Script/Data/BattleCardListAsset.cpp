@@ -1,4 +1,5 @@
 #include "Script/Data/BattleCardListAsset.h"
+#include "Engine/Core/Reflection.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -105,3 +106,5 @@ void BattleCardListAsset::Restored() {
 }
 
 } // namespace Data
+
+ENGINE_REGISTER_TYPE_AS(Data::BattleCardListAsset, "BattleCardListAsset")

@@ -1,4 +1,5 @@
 #include "Script/Data/CardLibAsset.h"
+#include "Engine/Core/Reflection.h"
 
 #include <algorithm>
 
@@ -55,3 +56,6 @@ std::function<void()> CardLibAsset::RestorePoint() {
 }
 
 } // namespace Data
+
+ENGINE_REGISTER_TYPE_AS(Data::CardLibAsset, "CardLibAsset")
+ENGINE_REGISTER_TYPE_AS(Data::CardInfoAsset, "CardInfoAsset")

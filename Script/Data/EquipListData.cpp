@@ -1,4 +1,5 @@
 #include "Script/Data/EquipListData.h"
+#include "Engine/Core/Reflection.h"
 
 #include <algorithm>
 #include <optional>
@@ -112,3 +113,5 @@ std::function<void()> EquipListData::RestorePoint() {
 }
 
 } // namespace Data
+
+ENGINE_REGISTER_TYPE_AS(Data::EquipListData, "EquipListData")

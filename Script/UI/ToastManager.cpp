@@ -1,4 +1,5 @@
 #include "Script/UI/ToastManager.h"
+#include "Engine/Core/Reflection.h"
 
 #include <stdexcept>
 
@@ -40,3 +41,5 @@ void ToastManager::ToastMove(float speed) {
 }
 
 } // namespace Manager
+
+ENGINE_REGISTER_TYPE_AS(Manager::ToastManager, "ToastManager")

@@ -1,4 +1,5 @@
 #include "Script/UI/Tutorial/TutorialManager.h"
+#include "Engine/Core/Reflection.h"
 
 #include <algorithm>
 
@@ -39,3 +40,5 @@ void TutorialManager::TryShowTutorial(Data::TutorialType id, Engine::Transform* 
 }
 
 } // namespace Manager
+
+ENGINE_REGISTER_TYPE_AS(Manager::TutorialManager, "TutorialManager")
