@@ -69,6 +69,7 @@ void RegisterFoundationTypes() {
         TypeRegistry::Register<Manager::CardView>("CardView");
         TypeRegistry::Register<Manager::Loading>("Loading");
         TypeRegistry::Register<Manager::GameStart>("GameStart");
+        TypeRegistry::Register<Manager::SaveNotice>("SaveNotice");
         TypeRegistry::Register<Manager::ScreenAdape>("ScreenAdape");
         TypeRegistry::Register<Manager::TutorialManager>("TutorialManager");
         TypeRegistry::Register<GameUtility::Blackboard>("Blackboard");

@@ -1,7 +1,9 @@
 #include "Script/Data/LevelListData.h"
 
 #include <algorithm>
+#include <set>
 
+#include "Script/Data/ContentIds.h"
 #include "Script/Data/SaveManager.h"
 
 namespace Data {
@@ -29,5 +31,18 @@ LevelData LevelListData::GetData(int level) const {
 }
 
 std::optional<std::string> LevelListData::FormatTime(int) const { return std::nullopt; }
+
+std::string LevelListData::SaveProblem(const GameUtility::AssetBase&) const {
+    const int levels = ContentIds::LevelCount();
+    std::set<int> seen;
+    for (const LevelData& record : cleared) {
+        const std::string name = "cleared level " + std::to_string(record.index);
+        if (record.index < 0 || (levels >= 0 && record.index >= levels))
+            return name + " is not in the level list of " + std::to_string(levels);
+        if (record.time < 0) return name + " has a negative time";
+        if (!seen.insert(record.index).second) return name + " twice";
+    }
+    return {};
+}
 
 } // namespace Data
