@@ -1,4 +1,5 @@
 #include "Script/Data/BattleCardListAsset.h"
+#include "Engine/Core/Reflection.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -146,3 +147,5 @@ void BattleCardListAsset::WriteKeptAside(Engine::Json& fields) const {
 }
 
 } // namespace Data
+
+ENGINE_REGISTER_TYPE_AS(Data::BattleCardListAsset, "BattleCardListAsset")

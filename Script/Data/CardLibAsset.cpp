@@ -1,4 +1,5 @@
 #include "Script/Data/CardLibAsset.h"
+#include "Engine/Core/Reflection.h"
 
 #include <algorithm>
 #include <set>
@@ -62,3 +63,6 @@ std::vector<std::string> CardLibAsset::KeepAsideUnknown(const Engine::Json& fiel
 }
 
 } // namespace Data
+
+ENGINE_REGISTER_TYPE_AS(Data::CardLibAsset, "CardLibAsset")
+ENGINE_REGISTER_TYPE_AS(Data::CardInfoAsset, "CardInfoAsset")

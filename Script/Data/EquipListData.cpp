@@ -1,4 +1,5 @@
 #include "Script/Data/EquipListData.h"
+#include "Engine/Core/Reflection.h"
 
 #include <algorithm>
 #include <optional>
@@ -152,3 +153,5 @@ void EquipListData::Clear() {
 }
 
 } // namespace Data
+
+ENGINE_REGISTER_TYPE_AS(Data::EquipListData, "EquipListData")

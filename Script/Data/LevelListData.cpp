@@ -1,4 +1,5 @@
 #include "Script/Data/LevelListData.h"
+#include "Engine/Core/Reflection.h"
 
 #include <algorithm>
 #include <set>
@@ -46,3 +47,5 @@ std::string LevelListData::SaveProblem(const GameUtility::AssetBase&) const {
 }
 
 } // namespace Data
+
+ENGINE_REGISTER_TYPE_AS(Data::LevelListData, "LevelListData")

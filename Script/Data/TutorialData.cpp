@@ -1,4 +1,5 @@
 #include "Script/Data/TutorialData.h"
+#include "Engine/Core/Reflection.h"
 
 #include <algorithm>
 #include <set>
@@ -41,3 +42,5 @@ std::vector<std::string> TutorialData::KeepAsideUnknown(const Engine::Json& fiel
 }
 
 } // namespace Data
+
+ENGINE_REGISTER_TYPE_AS(Data::TutorialData, "TutorialData")

@@ -13,3 +13,5 @@ void SaveNotice::ShowReport() {
 }
 
 } // namespace Manager
+
+ENGINE_REGISTER_TYPE_AS(Manager::SaveNotice, "SaveNotice")
