@@ -9,6 +9,7 @@
 #include "Script/Core/GameState.h"
 #include "Script/Data/SaveJournal.h"
 #include "Script/Data/SaveTransaction.h"
+#include "Script/Data/SaveReport.h"
 
 namespace Manager {
 namespace {
@@ -33,7 +34,7 @@ bool Fits(const GameUtility::AssetBase& asset, const Engine::Json& json, std::st
         error = context.errors.empty() ? std::string("unreadable fields") : context.errors.front();
         return false;
     }
-    if (auto* read = dynamic_cast<const GameUtility::AssetBase*>(scratch.get())) error = read->SaveProblem();
+    if (auto* read = dynamic_cast<const GameUtility::AssetBase*>(scratch.get())) error = read->SaveProblem(asset);
     missing = std::move(context.missingKeys);
     return error.empty();
 }
@@ -48,6 +49,12 @@ std::string WithoutIndices(const std::string& key) {
         if (c == ']') inIndex = false;
     }
     return general;
+}
+
+std::string Joined(const std::vector<std::string>& names) {
+    std::string joined;
+    for (const std::string& name : names) joined += (joined.empty() ? "" : ", ") + name;
+    return joined;
 }
 
 std::string JoinMissing(const std::vector<std::string>& keys) {
@@ -82,7 +89,7 @@ void SaveManager::WriteTogether(const std::vector<const GameUtility::AssetBase*>
     SaveJournal::Files files;
     // An asset made in code has no resource name; saving it would clobber a shared ".save" file.
     for (const GameUtility::AssetBase* asset : assets)
-        if (asset && !asset->Name().empty()) files[asset->Name() + ".save"] = Engine::Serialization::ToJsonText(*asset);
+        if (asset && !asset->Name().empty()) files[asset->Name() + ".save"] = TextOf(*asset);
     if (files.empty()) return;
     CheckDirectory();
     // A change left half applied goes first, or it would later overwrite this one.
@@ -97,6 +104,12 @@ void SaveManager::WriteTogether(const std::vector<const GameUtility::AssetBase*>
     if (!SaveJournal::Commit(files)) throw std::runtime_error("cannot write the save journal " + SaveJournal::Path());
     // Committed: the change is made even if a file cannot be replaced now; the next start finishes it.
     if (!SaveJournal::Apply(files)) Engine::Log::Error("the save " + SaveJournal::Path() + " is finished at the next start");
+}
+
+std::string SaveManager::TextOf(const GameUtility::AssetBase& asset) {
+    Engine::Json fields = Engine::Serialization::ToJson(asset);
+    asset.WriteKeptAside(fields);
+    return fields.dump(-1, ' ', false, Engine::Json::error_handler_t::replace);
 }
 
 void SaveManager::Save(const GameUtility::AssetBase& asset) {
@@ -124,12 +137,13 @@ bool SaveManager::Load(GameUtility::AssetBase& asset) {
     try {
         std::optional<std::string> text = pending ? pending : Engine::Files::ReadText(path, &error);
         if (!text) throw std::runtime_error(error);
-        Engine::Json json = Engine::Json::parse(*text);
+        Engine::Json json = Engine::Serialization::ParseUniqueKeys(*text);
         if (!json.is_object()) throw std::runtime_error("not a JSON object");
         std::vector<std::string> missing;
         if (Fits(asset, json, error, missing)) {
             Engine::LoadContext context;
             Engine::Serialization::FromJson(asset, json, context);
+            KeepAsideUnknown(asset, json, path);
             asset.AfterSaveLoaded();
             // Older saves may lack newer fields.
             if (!missing.empty())
@@ -140,11 +154,20 @@ bool SaveManager::Load(GameUtility::AssetBase& asset) {
         error = e.what();
     }
     Engine::Log::Error("damaged save file " + path + ": " + error);
-    // Moved out of the way under a new name, so nothing is lost and the next start is clean.
     if (pending) return false;
+    // Moved out of the way under a new name, so nothing is lost and the next start is clean.
     if (std::optional<std::string> aside = Engine::Files::SetAside(path))
         Engine::Log::Warning("damaged save set aside as " + *aside);
+    SaveReport::SetAside(asset.Name());
     return false;
+}
+
+void SaveManager::KeepAsideUnknown(GameUtility::AssetBase& asset, const Engine::Json& json, const std::string& path) {
+    std::vector<std::string> kept = asset.KeepAsideUnknown(json);
+    if (kept.empty()) return;
+    Engine::Log::Warning("save file " + path + " names what this version does not know, kept for a later version: " +
+                         Joined(kept));
+    SaveReport::KeptAside(asset.Name(), kept);
 }
 
 void SaveManager::Clear() {

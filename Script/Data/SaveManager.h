@@ -46,14 +46,17 @@ public:
     // Writes the files of all the assets as one change: after a stop at any point the next start finds
     // all of them new or all old. False when nothing was written (logged and kept in Failures).
     static bool SaveTogether(const std::vector<const GameUtility::AssetBase*>& assets);
-    // Restores one asset from its file; a damaged file (unreadable, not a regular file, not JSON, a
-    // wrong kind, a key the asset does not declare, a value out of range or one the asset refuses) is
-    // set aside and the asset keeps its values. Keys the file lacks keep their values too.
+    // Restores one asset from its file; a damaged file (unreadable, not a regular file, not JSON, a key
+    // twice, a wrong kind, null for a list, a key the asset does not declare, a value out of range or
+    // one the asset refuses) is set aside and the asset keeps its values. Keys the file lacks keep
+    // their values too. Entries the content does not know are kept aside for the next save.
     // False when no file was read over the asset.
     static bool Load(GameUtility::AssetBase& asset);
     // Deletes the save folder; the live assets keep their values.
     static void Clear();
     static std::string PathOf(const GameUtility::AssetBase& asset);
+    // The file text of the asset: its saved fields, with the entries it keeps for a later version.
+    static std::string TextOf(const GameUtility::AssetBase& asset);
 
     // Every listed asset, in list order; one bad file never stops the others. First removes the
     // temporaries that interrupted saves left behind and finishes a committed change of several files.
@@ -71,6 +74,7 @@ private:
     static bool CheckFile(const GameUtility::AssetBase& asset);
     static void CheckDirectory();
     static void WriteTogether(const std::vector<const GameUtility::AssetBase*>& assets);
+    static void KeepAsideUnknown(GameUtility::AssetBase& asset, const Engine::Json& json, const std::string& path);
 };
 
 } // namespace Manager
