@@ -17,6 +17,7 @@ void FadeAlpha(Engine::Graphic* graphic, float delay, std::function<void()> done
     Engine::Tween tween = Engine::TweenManager::To<float>(
         graphic, [graphic] { return graphic->color.a; }, [graphic](float a) { graphic->color.a = a; }, 0.0f, 2.0f);
     if (delay > 0.0f) tween.SetDelay(delay);
+    tween.SetEase(Engine::Ease::InExpo);
     if (done) tween.OnComplete(std::move(done));
 }
 

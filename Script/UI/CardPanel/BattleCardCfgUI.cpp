@@ -5,6 +5,7 @@
 #include "Engine/UI/Toggle.h"
 #include "Script/Data/DataManager.h"
 #include "Script/UI/Common/ProgressSaving.h"
+#include "UI/Common/DisabledLook.h"
 #include "Script/UI/ListUIHelper.h"
 
 ENGINE_REGISTER_TYPE(BattleCardCfgUI)
@@ -59,7 +60,7 @@ void BattleCardCfgUI::ShowCurrent() {
 void BattleCardCfgUI::UpdateInteractable(bool mode) {
     for (Engine::Transform* node : GetTransform().Children())
         if (node->GetGameObject().ActiveInHierarchy())
-            if (Engine::Ref<Engine::Toggle> toggle = ToggleOf(*node)) toggle->SetInteractable(!mode);
+            if (Engine::Ref<Engine::Toggle> toggle = ToggleOf(*node)) DisabledLook::Apply(*toggle, mode);
 }
 
 void BattleCardCfgUI::OnEnable() {
