@@ -7,7 +7,6 @@
 #include "UI/DropItemView.h"
 #include "UI/EndPanel.h"
 #include "Script/UI/UILayer.h"
-#include "Script/Core/GameTypes.h"
 
 namespace {
 
@@ -112,7 +111,6 @@ namespace {
 
 // The shipped template opens on the tip layer and wires every node the panel reads.
 TEST(EndPanelTemplate, ShowPushesTheResultWithItsNodesAndButton) {
-    GameUtility::RegisterFoundationTypes();
     Engine::World::Reset();
     Engine::Resources::SetRoot(CARDGAME_RESOURCES);
     Manager::UILayer::layers().clear();
