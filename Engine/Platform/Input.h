@@ -6,7 +6,7 @@
 
 namespace Engine {
 
-enum class PointerPhase { Down, Move, Up };
+enum class PointerPhase { Down, Move, Up, Scroll };
 
 // A press, move or release of the mouse or of one finger, in screen pixels with the origin bottom-left.
 struct PointerEvent {
@@ -14,6 +14,8 @@ struct PointerEvent {
     // 0 is the mouse; fingers count from 1.
     int pointerId = 0;
     glm::vec2 position{0.0f};
+    // A wheel's turn in notches (Scroll only): y up and x right are positive.
+    glm::vec2 scrollDelta{0.0f};
 };
 
 // A pointer event due at a given frame of a headless run.

@@ -102,6 +102,16 @@ void Window::Handle(const SDL_Event& event) {
         if (event.motion.which == SDL_TOUCH_MOUSEID) break;
         Input::Push({PointerPhase::Move, 0, ToScreen(float(event.motion.x), float(event.motion.y))});
         break;
+    case SDL_MOUSEWHEEL: {
+        if (event.wheel.which == SDL_TOUCH_MOUSEID) break;
+        const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+        int x = 0, y = 0;
+        SDL_GetMouseState(&x, &y);
+        PointerEvent wheel{PointerPhase::Scroll, 0, ToScreen(float(x), float(y))};
+        wheel.scrollDelta = glm::vec2(event.wheel.preciseX, event.wheel.preciseY) * flip;
+        Input::Push(wheel);
+        break;
+    }
     case SDL_FINGERDOWN:
     case SDL_FINGERUP:
     case SDL_FINGERMOTION: {

@@ -86,6 +86,9 @@ public:
         operation->Held();
         while (!operation->allowSceneActivation) co_await WaitNextFrame();
         Activate(*scene);
+        // The switch happens in the middle of a frame that is about to be drawn: start the new
+        // scene now, so that frame shows it set up rather than bare.
+        World::RunPendingStarts();
         operation->Finish(true);
     }
 };

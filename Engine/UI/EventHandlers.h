@@ -14,6 +14,8 @@ struct PointerEventData {
     glm::vec2 position{0.0f};
     glm::vec2 delta{0.0f};
     glm::vec2 pressPosition{0.0f};
+    // The wheel's turn of a scroll event, in notches.
+    glm::vec2 scrollDelta{0.0f};
     // Object under the pointer now, the one that took the press, and the one being dragged.
     Ref<GameObject> pointerCurrentRaycast;
     Ref<GameObject> pointerPress;
@@ -75,6 +77,13 @@ class IDropHandler {
 public:
     virtual ~IDropHandler() = default;
     virtual void OnDrop(PointerEventData& data) = 0;
+};
+
+// Told when the mouse wheel turns over it or over one of its children.
+class IScrollHandler {
+public:
+    virtual ~IScrollHandler() = default;
+    virtual void OnScroll(PointerEventData& data) = 0;
 };
 
 } // namespace Engine

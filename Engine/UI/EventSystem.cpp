@@ -73,6 +73,15 @@ void Move(PointerEventData& data, bool pressed) {
     Send<IDragHandler>(data.pointerDrag.Get(), "drag", [&](auto& h) { h.OnDrag(data); });
 }
 
+// The wheel goes to the nearest scroll handler above the object under the pointer, pressed or not.
+void Scroll(PointerEventData& data, glm::vec2 turn) {
+    RaycastResult hit = EventSystem::Raycast(data.position);
+    data.scrollDelta = turn;
+    Send<IScrollHandler>(EventSystem::FindHandler<IScrollHandler>(hit.gameObject), "scroll",
+                         [&](auto& h) { h.OnScroll(data); });
+    data.scrollDelta = glm::vec2(0.0f);
+}
+
 void Release(PointerEventData& data) {
     RaycastResult hit = EventSystem::Raycast(data.position);
     data.pointerCurrentRaycast = Ref<GameObject>(hit.gameObject);
@@ -138,6 +147,9 @@ void EventSystem::Process(const std::vector<PointerEvent>& events) {
             if (data.delta != glm::vec2(0.0f)) Move(data, true);
             pointer.pressed = false;
             Release(data);
+            break;
+        case PointerPhase::Scroll:
+            Scroll(data, event.scrollDelta);
             break;
         }
     }

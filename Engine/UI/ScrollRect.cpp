@@ -29,7 +29,8 @@ void ScrollRect::DeclareFields(FieldList<ScrollRect>& fields) {
         .Add("movementType", &ScrollRect::movementType)
         .Add("elasticity", &ScrollRect::elasticity)
         .Add("inertia", &ScrollRect::inertia)
-        .Add("decelerationRate", &ScrollRect::decelerationRate);
+        .Add("decelerationRate", &ScrollRect::decelerationRate)
+        .Add("scrollSensitivity", &ScrollRect::scrollSensitivity);
 }
 
 RectTransform& ScrollRect::View() const {
@@ -142,6 +143,39 @@ void ScrollRect::OnDrag(PointerEventData& data) {
 }
 
 void ScrollRect::OnEndDrag(PointerEventData&) { _dragging = false; }
+
+void ScrollRect::Reveal(const RectTransform& item) {
+    if (!content) return;
+    const Extents e = Measure();
+    const Bounds target = RectTransform::RelativeBounds(View(), item);
+    const bool allowed[2] = {horizontal, vertical};
+    glm::vec2 delta(0.0f);
+    for (int axis = 0; axis < 2; ++axis) {
+        if (!allowed[axis]) continue;
+        const float low = e.view.Min()[axis] - target.Min()[axis], high = e.view.Max()[axis] - target.Max()[axis];
+        // Too far down or left: raise it until its far edge shows; then make sure its near edge does.
+        if (low > 0.0f) delta[axis] = low;
+        if (high < delta[axis]) delta[axis] = high;
+        if (axis == 0 && target.size[axis] > e.view.size[axis]) delta[axis] = low;
+    }
+    delta += CalculateOffset(delta);
+    _velocity = glm::vec2(0.0f);
+    SetContentPosition(content->AnchoredPosition() + delta);
+}
+
+void ScrollRect::OnScroll(PointerEventData& data) {
+    if (_dragging || !IsActiveAndEnabled() || !content) return;
+    // Turning the wheel down (or right) shows what lies below (or to the right); a view that scrolls
+    // one way only takes the wheel's larger axis for that way.
+    glm::vec2 turn = data.scrollDelta;
+    if (vertical && !horizontal && std::abs(turn.x) > std::abs(turn.y)) turn.y = -turn.x;
+    if (horizontal && !vertical && std::abs(turn.y) > std::abs(turn.x)) turn.x = -turn.y;
+    glm::vec2 delta(-turn.x * scrollSensitivity, -turn.y * scrollSensitivity);
+    // The wheel never pulls the content past its ends, whatever the movement type.
+    delta += CalculateOffset(delta);
+    _velocity = glm::vec2(0.0f);
+    SetContentPosition(content->AnchoredPosition() + delta);
+}
 
 void ScrollRect::LateUpdate() {
     if (!content) return;

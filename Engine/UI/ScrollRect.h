@@ -13,7 +13,8 @@ class ScrollRect : public Component,
                    public IInitializePotentialDragHandler,
                    public IBeginDragHandler,
                    public IDragHandler,
-                   public IEndDragHandler {
+                   public IEndDragHandler,
+                   public IScrollHandler {
 public:
     enum class MovementType { Unrestricted = 0, Elastic = 1, Clamped = 2 };
     static void DeclareFields(FieldList<ScrollRect>& fields);
@@ -27,6 +28,8 @@ public:
     float elasticity = 0.1f;
     bool inertia = true;
     float decelerationRate = 0.135f;
+    // How far one notch of the mouse wheel moves the content, in the content's units.
+    float scrollSensitivity = 120.0f;
     // Called with the normalised position whenever the content moves.
     Event<glm::vec2> onValueChanged;
 
@@ -39,12 +42,16 @@ public:
     glm::vec2 Velocity() const { return _velocity; }
     void SetVelocity(glm::vec2 velocity) { _velocity = velocity; }
     void StopMovement() { _velocity = glm::vec2(0.0f); }
+    // Moves the content at once, as little as it can, so the item (a descendant of the content) lies
+    // wholly inside the view; an item larger than the view shows its top (or left) edge.
+    void Reveal(const RectTransform& item);
     bool IsDragging() const { return _dragging; }
 
     void OnInitializePotentialDrag(PointerEventData& data) override;
     void OnBeginDrag(PointerEventData& data) override;
     void OnDrag(PointerEventData& data) override;
     void OnEndDrag(PointerEventData& data) override;
+    void OnScroll(PointerEventData& data) override;
 
 protected:
     void LateUpdate() override;

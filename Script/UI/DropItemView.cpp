@@ -2,6 +2,7 @@
 
 #include <memory>
 #include "Engine/Core/GameObject.h"
+#include "Engine/UI/Text.h"
 #include "Script/Data/CardInfo.h"
 
 ENGINE_REGISTER_TYPE(DropItemView)
@@ -34,6 +35,7 @@ void DropItemView::SyncTransforms(const Config::DropItem& dropItem) {
 
 void DropItemView::Setup(const Config::DropItem& dropItem) {
     SyncTransforms(dropItem);
+    SetTag(dropItem);
     switch (dropItem.type) {
     case Config::DropType::技能: SetCardView(dropItem); break;
     case Config::DropType::装备: SetEquipView(dropItem); break;
@@ -48,6 +50,12 @@ void DropItemView::SetCardView(const Config::DropItem& dropItem) {
 
 void DropItemView::SetEquipView(const Config::DropItem& dropItem) {
     if (equipView) equipView->Setup(std::make_shared<Data::EquipData>(dropItem.id, dropItem.level));
+}
+
+void DropItemView::SetTag(const Config::DropItem& dropItem) {
+    Engine::GameObject* tag = Child(*this, "tag");
+    Engine::Ref<Engine::Text> label = tag ? tag->GetComponent<Engine::Text>() : Engine::Ref<Engine::Text>();
+    if (label) label->text = TagText(dropItem);
 }
 
 // A gold item keeps its amount in its level.

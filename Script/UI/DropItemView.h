@@ -19,6 +19,10 @@ public:
     void SetCardView(const Config::DropItem& dropItem);
     void SetEquipView(const Config::DropItem& dropItem);
     void SetGold(const Config::DropItem& dropItem);
+    // The cell's "tag" label, when it has one, says whether the item comes with every clear or
+    // only with the first: a level's two gold drops look alike otherwise.
+    void SetTag(const Config::DropItem& dropItem);
+    static std::string TagText(const Config::DropItem& dropItem) { return dropItem.repead ? "每次通关" : "首次通关"; }
 
     static void DeclareFields(Engine::FieldList<DropItemView>& f) {
         f.Add("cardView", &DropItemView::cardView).Add("equipView", &DropItemView::equipView).Add("goldView", &DropItemView::goldView);

@@ -55,6 +55,7 @@ void EndPanel::SetDropListView() {
     if (!dropParent || !levelListConfig) return;
     const std::vector<Config::DropItem> items = levelListConfig->GetDropItems(GameUtility::GameState::level);
     dropParent->GetGameObject().SetActive(!items.empty());
+    if (dropPanel) dropPanel->GetGameObject().SetActive(!items.empty());
     if (items.empty() || dropParent->ChildCount() == 0) return;
     Engine::Transform& cell = *dropParent->GetChild(0);
     Manager::ListUIHelper::CreateListView(*dropParent, cell, int(items.size()), [&items](Engine::Transform& t, int i) {

@@ -18,6 +18,8 @@ public:
     Engine::Ref<Data::CardLibAsset> cardConfig;
     Engine::Ref<Data::CardLibAsset> cardLib;
     Engine::Ref<Engine::RectTransform> dropParent;
+    // The backing of the drop list, shown and hidden with it.
+    Engine::Ref<Engine::RectTransform> dropPanel;
     // Templates cannot carry listeners, so the panel binds its own button to EndBattle.
     Engine::Ref<Engine::Button> backButton;
 
@@ -41,5 +43,6 @@ public:
         f.Add("levelListData", &EndPanel::levelListData).Add("levelListConfig", &EndPanel::levelListConfig);
         f.Add("win", &EndPanel::win).Add("fail", &EndPanel::fail).Add("cardConfig", &EndPanel::cardConfig);
         f.Add("cardLib", &EndPanel::cardLib).Add("dropParent", &EndPanel::dropParent).Add("backButton", &EndPanel::backButton);
+        f.Add("dropPanel", &EndPanel::dropPanel);
     }
 };

@@ -1,5 +1,7 @@
 #include "UI/PopTextManager.h"
 
+#include <algorithm>
+
 #include "Battle/ChaState.h"
 #include "Battle/SceneVariants.h"
 #include "Battle/Unit/UnitBindManager.h"
@@ -80,7 +82,10 @@ void PopTextManager::PopupSkillNameOnCharacter(const Battle::ObjectRef& cha, con
     if (!cha) return;
     Battle::ChaState* fighter = Battle::SceneVariants::GetActor(cha->Name());
     const std::string animation = fighter && fighter->HasTag("主角") ? "Up" : "Down";
-    const glm::vec3 anchored = SkillNameAnchor(*cha) * 100.0f;
+    glm::vec3 anchor = SkillNameAnchor(*cha);
+    // A falling name that started at the point above the card would cross the fighter's bars on its way.
+    if (animation == "Down") anchor.y = std::min(anchor.y, cha->GetTransform().Position().y + FallingNameStart);
+    const glm::vec3 anchored = anchor * 100.0f;
     if (Battle::ObjectRef label = Spawn("Prefabs/UI/SkillName")) {
         if (auto* rect = dynamic_cast<Engine::RectTransform*>(&label->GetTransform())) rect->SetAnchoredPosition({anchored.x, anchored.y});
         const glm::vec3 local = label->GetTransform().LocalPosition();

@@ -11,6 +11,9 @@
 class PopTextManager : public Engine::Component {
 public:
     enum class Kind { Heal, Crit, Attack, Text, SkillName };
+    // How far above a fighter's centre (world units) a falling skill name starts at most: inside the
+    // card, below the bars drawn over it.
+    static constexpr float FallingNameStart = 0.55f;
     struct Label {
         Kind kind;
         std::string text;

@@ -16,6 +16,7 @@ Engine::RectTransform* RectOf(const Engine::Component* component) {
 void FadeAlpha(Engine::Graphic* graphic, std::function<void()> done) {
     Engine::Tween tween = Engine::TweenManager::To<float>(
         graphic, [graphic] { return graphic->color.a; }, [graphic](float a) { graphic->color.a = a; }, 0.0f, 2.0f);
+    tween.SetEase(Engine::Ease::InExpo);
     if (done) tween.OnComplete(std::move(done));
 }
 

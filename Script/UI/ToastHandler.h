@@ -17,6 +17,10 @@ public:
 
     // Shows the message, sizes the background to it and starts the fade; `callback` runs when it ends.
     void InitToast(const std::string& str, std::function<void()> callback);
+    // The fade keeps at least ReadableAlpha (the share at which the text still contrasts 4.5:1 with
+    // any board) for its first ReadableSeconds, then drops quickly.
+    static constexpr float ReadableAlpha = 0.8f;
+    static constexpr float ReadableSeconds = 1.5f;
     // Fades background and text over 2 s, then runs `callback` and destroys the toast.
     void FadeOut(std::function<void()> callback);
     // Slides to the height of `targetPos` backgrounds over `speed` seconds.

@@ -173,6 +173,9 @@ def enemy_cell(name='cell', size=(200, 276)):
     return node(name, rect(size), [comp('Button')], [
         node('border', rect(stretch=True), [image(sprite='Icon/边框/普通')]),
         node('icon', rect((w * 0.73, h * 0.55), (0, h * 0.125)), [image(raycast=False)]),
+        # The frame's name plate: 88 x 26 of its 128 x 176, 55 below the middle.
+        node('plate', rect((w * 0.6875, h * 0.148), (0, -h * 0.3125)), [], [
+            label('name', '', int(h * 0.1), (w * 0.6875, h * 0.148), hex_colour=PAPER, wrap=False)]),
         node('selected', rect((w + 16, h + 16)), [image(sprite=MENU + 'selected', sliced=True, raycast=False)],
              active=False),
     ])
@@ -241,9 +244,10 @@ def level_entry():
             node('stamp', rect((140, 140), (380, 0)), [image(sprite=MENU + 'stamp', raycast=False)]),
             label('state', '已通关', 36, (140, 50), (380, 0), '#ffffff'),
         ], active=False),
+        # Left of the stamp's place: a cleared level that is not open shows both.
         node('lock', rect(stretch=True), [], [
-            node('icon', rect((84, 100), (300, 0)), [image(sprite=MENU + 'lock', raycast=False)]),
-            label('text', '未解锁', 40, (150, 60), (410, 0), '#c8c8d0'),
+            node('icon', rect((84, 100), (180, 22)), [image(sprite=MENU + 'lock', raycast=False)]),
+            label('text', '未解锁', 40, (150, 56), (180, -58), '#c8c8d0'),
         ], active=False),
     ])
     cells = node('list', rect((940, 280), (0, -60)), [
@@ -358,7 +362,8 @@ def main_scene():
             tabs,
             layer('TipLayer'),
             layer('ConfirmLayer'),
-            node('ToastLayer', rect(stretch=True)),
+            # Toasts rise from the bottom edge, below every popup's controls.
+            node('ToastLayer', rect(anchor=((0, 0), (1, 0)))),
         ],
     }
     camera = {'name': 'Main Camera', 'transform': {'localPosition': {'x': 0, 'y': 0, 'z': -10}},

@@ -191,8 +191,9 @@ def battle_card_cell():
     w, h = CARD_CELL
     overlay = node('selected', stretch(), [comp('Image', color=colour('#000000', 0.0), raycastTarget=False)], [
         outline('frame', (w, h), GOLD_TEXT),
-        small_button('add', '上阵', (180, 66), (0, -h / 2 + 46), active=False, font=32),
-        small_button('remove', '下阵', (180, 66), (0, -h / 2 + 46), 'button-cancel', font=32),
+        # Right of the cost and above the name, so both stay readable while editing.
+        small_button('add', '上阵', (132, 60), (44, -h / 2 + 96), active=False, font=32),
+        small_button('remove', '下阵', (132, 60), (44, -h / 2 + 96), 'button-cancel', font=32),
     ], active=False)
     return node('battle-card-cell', rect(CARD_CELL), [
         comp('Image', sprite=UI + 'cell', type=1, color=colour('#ffffff'), raycastTarget=True),

@@ -359,19 +359,23 @@ def environment(name):
 
 # ---------------------------------------------------------------- interface
 
+TOAST_BAND, TOAST_BAND_ALPHA, TOAST_TEXT = '#1e150e', 0.94, '#fff6e0'
+
+
 def toast():
-    """A short message on a dark band; the handler sizes the band to the text."""
+    """A short message, light on a near-opaque dark band (well over 4.5:1 on any board); the handler
+    sizes the band to the text."""
     rect = lambda size, pos=(0, 0): {'type': 'RectTransform', 'sizeDelta': {'x': size[0], 'y': size[1]},
                                      'anchoredPosition': {'x': pos[0], 'y': pos[1]}}
     return {
         'name': 'Toast',
         'transform': rect((600, 80)),
-        'components': [comp('Image', color=colour('#000000', 0.75), raycastTarget=False),
+        'components': [comp('Image', color=colour(TOAST_BAND, TOAST_BAND_ALPHA), raycastTarget=False),
                        comp('ToastHandler', image='', text='text')],
         'children': [{
             'name': 'text',
             'transform': rect((600, 50)),
             'components': [comp('Text', text='', fontSize=36, alignment=4, horizontalOverflow=1,
-                                color=colour('#ffffff'), raycastTarget=False)],
+                                color=colour(TOAST_TEXT), raycastTarget=False)],
         }],
     }

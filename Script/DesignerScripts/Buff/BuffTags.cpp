@@ -27,7 +27,7 @@ const std::vector<std::string>& BuffTags::Read() {
 const std::vector<std::string>& BuffTags::Labels() {
     static const std::vector<std::string> tags = {
         "物理",        "清除嘲讽",      "+",          "HitBlock",   "残影",     "CancelSkill", "RecordCard",
-        "MergetSkill", "Orientation",   "focus",      "AddBuff",    "AiActionHud", "ModResource", "TutorialHud",
+        "MergetSkill", "Orientation",   "focus",      "AddBuff",    "AiActionHud", "ModResource",
         "SkillTimeScale", "药剂",       "SkillAppendSkill", "暂停自动回复", "无视架势", "无视格挡", "受击立即出手",
         "AddBuffMaxStack", "山川百源",  "医师",       "神力上限+"};
     return tags;

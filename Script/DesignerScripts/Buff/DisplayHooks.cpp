@@ -23,6 +23,14 @@ void Listen(Engine::GameObject& widget, ChaState* fighter) {
 
 void Place(Engine::GameObject& widget, float x, float y) { widget.GetTransform().SetLocalPosition(glm::vec3(x, y, 0.0f)); }
 
+// The guide's box around a body reaches up over the health bar and its 气血 label, which the body's
+// step talks about. The box's size is read in the guide panel's units (1080 across), its place in
+// the display's.
+void FrameBodyWithHealthBar(Engine::GameObject& widget) {
+    if (auto* box = dynamic_cast<Engine::RectTransform*>(&widget.GetTransform())) box->SetSizeDelta({444.0f, 364.0f});
+    Place(widget, 0, 14);
+}
+
 using PlaceTags = TagHandlers<Engine::GameObject&, const BuffObjRef&, ChaState*>;
 
 const PlaceTags& PlaceHandlers() {
@@ -61,6 +69,9 @@ const PlaceTags& PlaceHandlers() {
              if (!fighter->Is身躯()) return;
              Place(widget, 0, -205);
              if (Engine::Ref<HandCardList> hand = widget.GetComponent<HandCardList>()) hand->Setup(widget.GetTransform().Parent(), fighter);
+         }},
+        {"TutorialHud", [](Engine::GameObject& widget, const BuffObjRef&, ChaState* fighter) {
+             if (fighter->Is身躯()) FrameBodyWithHealthBar(widget);
          }},
         {"DefHud", [](Engine::GameObject& widget, const BuffObjRef& buff, ChaState*) {
              Place(widget, -60, 77);

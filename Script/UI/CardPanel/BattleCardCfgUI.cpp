@@ -4,6 +4,7 @@
 #include "Engine/UI/Text.h"
 #include "Engine/UI/Toggle.h"
 #include "Script/Data/DataManager.h"
+#include "UI/Common/DisabledLook.h"
 #include "Script/UI/ListUIHelper.h"
 
 ENGINE_REGISTER_TYPE(BattleCardCfgUI)
@@ -47,7 +48,7 @@ void BattleCardCfgUI::OnSelected(bool isOn, int index) {
 void BattleCardCfgUI::UpdateInteractable(bool mode) {
     for (Engine::Transform* node : GetTransform().Children())
         if (node->GetGameObject().ActiveInHierarchy())
-            if (Engine::Ref<Engine::Toggle> toggle = ToggleOf(*node)) toggle->SetInteractable(!mode);
+            if (Engine::Ref<Engine::Toggle> toggle = ToggleOf(*node)) DisabledLook::Apply(*toggle, mode);
 }
 
 void BattleCardCfgUI::OnEnable() {

@@ -6,6 +6,7 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/LayoutRebuilder.h"
+#include "Engine/UI/ScrollRect.h"
 #include "Engine/UI/Text.h"
 #include "Script/Core/GameState.h"
 #include "Script/Core/Loading.h"
@@ -89,6 +90,7 @@ void LevelPanel::SetMonsterList(Engine::Transform& root, const MonsterList& list
         const Config::MonsterAsset* monster = sorted[i].Get();
         SetMonsterIcon(cell, monster ? monster->icon : "");
         SetMonsterBG(cell, monster ? monster->border : "");
+        MonsterCells::SetPlate(cell, monster);
         if (Engine::Ref<Engine::Button> button = cell.GetGameObject().GetComponent<Engine::Button>())
             Rebind(*button, [list, i] { MonsterDetailsPanel::Show(list, i); });
         if (Engine::Transform* selected = cell.Find("selected")) selected->GetGameObject().SetActive(false);
@@ -111,6 +113,14 @@ void LevelPanel::OnClickItemFoldout(Engine::Transform& item, bool isUnLock) {
     lastSelected = Engine::Ref<Engine::Transform>(&item);
     Select(&item, true);
     RebuildLayout();
+    RevealEntry(item);
+}
+
+void LevelPanel::RevealEntry(Engine::Transform& item) {
+    // The expanded body must not hide below the page's end, or its battle button under the tab bar.
+    auto* entry = dynamic_cast<Engine::RectTransform*>(&item);
+    Engine::Ref<Engine::ScrollRect> scroll = listRoot ? listRoot->GetComponentInParent<Engine::ScrollRect>() : nullptr;
+    if (entry && scroll) scroll->Reveal(*entry);
 }
 
 void LevelPanel::Select(Engine::Transform* node, bool select) {

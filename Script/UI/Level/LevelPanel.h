@@ -38,6 +38,8 @@ public:
 
 protected:
     void Start() override { SetupList(); }
+    // Scrolls the page so the whole of an expanded entry shows.
+    void RevealEntry(Engine::Transform& item);
 
 private:
     void RebuildLayout();

@@ -5,6 +5,8 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Scheduler.h"
 #include "Engine/UI/Image.h"
+#include "Engine/UI/Text.h"
+#include "Battle/ChaState.h"
 #include "Script/Core/ExtensionsResources.h"
 
 namespace Manager {
@@ -45,6 +47,12 @@ void MonsterCells::LoadIcon(const Engine::Component& owner, Engine::Transform& c
 
 void MonsterCells::LoadBorder(const Engine::Component& owner, Engine::Transform& cell, const std::string& border) {
     if (!border.empty()) Load(owner, cell, "border", BorderFolder + border);
+}
+
+void MonsterCells::SetPlate(Engine::Transform& cell, const Config::MonsterAsset* monster) {
+    Engine::Transform* plate = cell.Find("plate/name");
+    Engine::Ref<Engine::Text> label = plate ? plate->GetGameObject().GetComponent<Engine::Text>() : Engine::Ref<Engine::Text>();
+    if (label) label->text = monster ? Battle::ChaState::PlateName(monster->Name()) : "";
 }
 
 } // namespace Manager

@@ -25,6 +25,8 @@ public:
     // is set when it arrives, only while `owner` still exists; a missing sprite clears the image.
     static void LoadIcon(const Engine::Component& owner, Engine::Transform& cell, const std::string& icon);
     static void LoadBorder(const Engine::Component& owner, Engine::Transform& cell, const std::string& border);
+    // Writes the enemy's plate name (a body's own name, a hand's 左手/右手) on the cell's "plate/name".
+    static void SetPlate(Engine::Transform& cell, const Config::MonsterAsset* monster);
 };
 
 } // namespace Manager

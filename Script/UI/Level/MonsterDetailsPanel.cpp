@@ -46,6 +46,7 @@ void MonsterDetailsPanel::UpdateMonster(const MonsterList& monsters, int idx) {
         const Engine::Ref<Config::MonsterAsset>& monster = sorted[i];
         SetMonsterIcon(cell, monster ? monster->icon : "");
         SetMonsterBG(cell, monster ? monster->border : "");
+        MonsterCells::SetPlate(cell, monster.Get());
         Engine::Ref<MonsterDetailsPanel> self(this);
         Engine::Ref<Engine::Transform> item(&cell);
         Rebind(cell.GetGameObject(), [self, item, monster] {

@@ -7,6 +7,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Resources/Resources.h"
 #include "Script/Data/DataManager.h"
+#include "UI/Common/DisabledLook.h"
 
 ENGINE_REGISTER_TYPE_AS(Manager::MainMenuUI, "MainMenuUI")
 
@@ -84,7 +85,7 @@ void MainMenuUI::UpdateInteractable(bool mode) {
     for (int i = 0; i < bar.ChildCount(); ++i) {
         Engine::GameObject& child = bar.GetChild(i)->GetGameObject();
         if (!child.ActiveInHierarchy()) continue;
-        if (Engine::Ref<Engine::Toggle> toggle = child.GetComponent<Engine::Toggle>()) toggle->SetInteractable(!mode);
+        if (Engine::Ref<Engine::Toggle> toggle = child.GetComponent<Engine::Toggle>()) DisabledLook::Apply(*toggle, mode);
     }
 }
 

@@ -28,7 +28,15 @@ TEST_F(SceneManagerTest, HeldActivationStopsAtNinetyPercentThenSwitchesKeepingTh
     EXPECT_TRUE(changes.empty());
 
     load->allowSceneActivation = true;
+    // The frame of the switch draws the new scene already started, never a bare one.
+    std::vector<std::string> drawn;
+    Application::SetRenderHook([&drawn] {
+        Ref<GameObject> shown = GameObject::Find("Hero");
+        drawn.push_back(SceneManager::ActiveSceneName() + (shown && shown->GetComponent<TestUnitView>()->started ? " started" : " bare"));
+    });
     Application::RunFrame();
+    Application::SetRenderHook(nullptr);
+    EXPECT_EQ(drawn, std::vector<std::string>{"Second started"});
     EXPECT_TRUE(load->isDone());
     EXPECT_TRUE(load->Succeeded());
     EXPECT_FLOAT_EQ(load->progress(), 1.0f);

@@ -77,6 +77,7 @@ struct TestRectTransform : Engine::Transform {
 struct TestUnitView : Engine::Component {
     int hits = 0;
     int hitsSeenInAwake = -1;
+    bool started = false;
     int undeclared = 0;
     Engine::Ref<Engine::GameObject> body;
     Engine::Ref<Engine::Transform> bar;
@@ -95,6 +96,7 @@ struct TestUnitView : Engine::Component {
 
 protected:
     void Awake() override { hitsSeenInAwake = hits; }
+    void Start() override { started = true; }
 };
 
 } // namespace EngineTest

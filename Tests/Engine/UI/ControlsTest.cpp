@@ -145,4 +145,49 @@ TEST_F(ScrollListTest, DraggingScrollsTheContentWithinItsEnds) {
     EXPECT_NEAR(scroll->content->AnchoredPosition().y, 0.0f, 1e-3f);
 }
 
+// The wheel over any row reaches the scroll view above it; one notch is scrollSensitivity units,
+// down shows what lies below, and the content never passes its ends.
+TEST_F(ScrollListTest, TheWheelOverARowScrollsTheViewWithinItsEnds) {
+    scroll->scrollSensitivity = 100;
+    struct Case { float notches; float contentY; };
+    const Case cases[] = {{-1, 100}, {-2.5f, 350}, {1, 250}, {-10, 700}, {-1, 700}, {20, 0}, {1, 0}};
+    for (const Case& c : cases) {
+        Canvas::UpdateCanvases();
+        PointerEvent wheel{PointerPhase::Scroll, 0, Screen({0, 100})};
+        wheel.scrollDelta = {0, c.notches};
+        EventSystem::Process({wheel});
+        EXPECT_NEAR(scroll->content->AnchoredPosition().y, c.contentY, 1e-3f) << "after " << c.notches;
+    }
+    // A sideways wheel scrolls a vertical list too (right goes down); a drag still works after it.
+    PointerEvent tilt{PointerPhase::Scroll, 0, Screen({0, 0})};
+    tilt.scrollDelta = {2, 0};
+    EventSystem::Process({tilt});
+    EXPECT_NEAR(scroll->content->AnchoredPosition().y, 200, 1e-3f);
+    Pointer(PointerPhase::Down, {0, 0});
+    Pointer(PointerPhase::Move, {0, 100});
+    Pointer(PointerPhase::Up, {0, 100});
+    EXPECT_NEAR(scroll->content->AnchoredPosition().y, 300, 1e-3f);
+}
+
+TEST_F(ScrollListTest, TheWheelOutsideEveryScrollViewMovesNothing) {
+    PointerEvent wheel{PointerPhase::Scroll, 0, Screen({0, 400})};
+    wheel.scrollDelta = {0, -3};
+    Canvas::UpdateCanvases();
+    EventSystem::Process({wheel});
+    EXPECT_NEAR(scroll->content->AnchoredPosition().y, 0, 1e-3f);
+}
+
+// Reveal moves the content as little as it can so the whole row shows: rows above the view come
+// down to its top, rows below come up to its bottom, rows already shown stay.
+TEST_F(ScrollListTest, RevealBringsAWholeRowIntoViewWithTheLeastMove) {
+    struct Case { int row; float startY; float contentY; };
+    const Case cases[] = {{0, 0, 0}, {2, 0, 0}, {3, 0, 100}, {9, 0, 700}, {5, 700, 500}, {0, 350, 0}, {4, 250, 250}};
+    for (const Case& c : cases) {
+        scroll->content->SetAnchoredPosition({0, c.startY});
+        Canvas::UpdateCanvases();
+        scroll->Reveal(static_cast<RectTransform&>(rows[size_t(c.row)]->GetTransform()));
+        EXPECT_NEAR(scroll->content->AnchoredPosition().y, c.contentY, 1e-3f) << "row " << c.row << " from " << c.startY;
+    }
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "Script/Data/DescTemplate.h"
 #include "Script/Data/DropGroupAsset.h"
+#include "Script/Data/EquipData.h"
 #include "Script/Data/LevelListConfig.h"
 #include "Script/Data/MonsterAsset.h"
 #include "Tests/Script/Content/ContentFixture.h"
@@ -384,6 +385,32 @@ TEST_F(ShippedContent, EquipmentFillsEverySlotAndCompletesItsSets) {
         EXPECT_GT(table->ratio[level], table->ratio[level - 1]);
         EXPECT_GT(table->price[level], table->price[level - 1]);
         EXPECT_GT(table->cost[level - 1], 0);
+    }
+}
+
+// The popup labels a body bonus 气血 and a limb bonus 架势: both name the wearer's health, so a bonus
+// record holds its health and nothing else, and every line the popup prints is that health, scaled.
+TEST_F(ShippedContent, EveryEquipmentPopupLineIsTheHealthBonusItsConfigMeans) {
+    const Config::EquipLevelConfig* table = Manager::DataManager::equipLevelConfig();
+    ASSERT_NE(table, nullptr);
+    for (const Config::EquipCfg* equip : ConfigManager::GetAllEquip()) {
+        SCOPED_TRACE(equip->name);
+        EXPECT_FALSE(equip->tagProps.empty()) << "an item without a bonus";
+        for (const Config::TagProp& bonus : equip->tagProps) {
+            Battle::ChaProperty onlyHealth;
+            onlyHealth.hp = bonus.prop.hp;
+            onlyHealth.moveType = Battle::MoveType::ground;
+            EXPECT_EQ(bonus.prop, onlyHealth) << bonus.tag << ": a field besides hp is not 0";
+            EXPECT_GT(bonus.prop.hp, 0) << bonus.tag;
+        }
+        for (int level = 1; level <= 4; ++level) {
+            std::vector<std::string> expected;
+            for (const Config::TagProp& bonus : equip->tagProps) {
+                const int hp = (bonus.prop * Manager::DataManager::GetEqipPropRatio(level)).hp;
+                if (hp > 0) expected.push_back((bonus.tag == "身躯" ? "气血 " : "架势 ") + std::to_string(hp));
+            }
+            EXPECT_EQ(Data::EquipData(equip->name, level).FormatPropList(), expected) << "level " << level;
+        }
     }
 }
 

@@ -24,6 +24,7 @@ TEST_F(DropItemViewTest, AWinShowsEveryCardEquipmentAndGoldDropWithItsOwnFace) {
         DropItemView& cell = *panel->dropParent->GetChild(int(i))->GetGameObject().GetComponent<DropItemView>();
         const Config::DropItem& item = items[i];
         ASSERT_TRUE(cell.GetGameObject().ActiveSelf()) << item.id;
+        EXPECT_EQ(TextOf(cell, "tag"), item.repead ? "每次通关" : "首次通关") << item.id << " " << item.level;
         EXPECT_EQ(Shows(cell.cardView), item.type == Config::DropType::技能) << item.id;
         EXPECT_EQ(Shows(cell.equipView), item.type == Config::DropType::装备) << item.id;
         EXPECT_EQ(Shows(cell.goldView), item.type == Config::DropType::钱币) << item.id;

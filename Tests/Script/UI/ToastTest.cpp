@@ -47,6 +47,21 @@ TEST_F(ToastTest, NewestSitsLowestAndEachFadesTwoSecondsAfterItsOwnStart) {
     EXPECT_FALSE(third);
 }
 
+TEST_F(ToastTest, StaysReadableForMostOfItsLifeThenFades) {
+    ToastScene scene;
+    scene.manager->CreatToast("钱币不足");
+    Engine::Ref<Manager::ToastHandler> toast = scene.manager->ToastList.front();
+    ToastScene::Advance(Manager::ToastHandler::ReadableSeconds);
+    ASSERT_TRUE(toast);
+    EXPECT_GE(toast->text->color.a, Manager::ToastHandler::ReadableAlpha);
+    EXPECT_GE(toast->image->color.a, Manager::ToastHandler::ReadableAlpha);
+    ToastScene::Advance(0.3f);
+    ASSERT_TRUE(toast);
+    EXPECT_LT(toast->text->color.a, Manager::ToastHandler::ReadableAlpha) << "then it fades";
+    ToastScene::Advance(0.3f);
+    EXPECT_FALSE(toast);
+}
+
 TEST_F(ToastTest, BackgroundFitsTheMessageInSixteenBitUnits) {
     ToastScene scene;
     struct Case { const char* text; float width; };

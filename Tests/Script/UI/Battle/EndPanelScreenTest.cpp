@@ -58,12 +58,18 @@ protected:
             if (cell->GetGameObject().ActiveInHierarchy()) cells.push_back(cell);
         return cells;
     }
-    // The faces shown in a cell.
+    // The faces shown in a cell (its tag label is not a face).
     static std::vector<const Engine::GameObject*> ShownFaces(DropItemView& cell) {
         std::vector<const Engine::GameObject*> shown;
         for (Engine::Transform* face : cell.GetTransform().Children())
-            if (face->GetGameObject().ActiveSelf()) shown.push_back(&face->GetGameObject());
+            if (face->GetGameObject().ActiveSelf() && face->GetGameObject().Name() != "tag") shown.push_back(&face->GetGameObject());
         return shown;
+    }
+    static bool Inside(const Engine::RectTransform& inner, const Engine::RectTransform& outer) {
+        const Engine::Bounds b = Engine::RectTransform::RelativeBounds(outer, inner);
+        const Engine::Rect r = outer.GetRect();
+        return b.Min().x >= r.Min().x - 0.5f && b.Max().x <= r.Max().x + 0.5f && b.Min().y >= r.Min().y - 0.5f &&
+               b.Max().y <= r.Max().y + 0.5f;
     }
     static std::string TextAt(const Engine::Component& face, const char* path) {
         Engine::Transform* found = face.GetTransform().Find(path);
@@ -72,10 +78,11 @@ protected:
 };
 
 TEST_F(EndPanelScreenTest, EightDropsEachShowTheirOwnFaceAndFitThePhone) {
-    const std::vector<DropItem> drops = {
+    std::vector<DropItem> drops = {
         {"手里剑", DropType::技能, 1}, {"鬼斩", DropType::技能, 2},   {"紧急包扎", DropType::技能, 1},
         {"妖刀村正", DropType::装备, 1}, {"斗笠", DropType::装备, 2}, {"布衣", DropType::装备, 1},
         {"钱币", DropType::钱币, 250},  {"钱币", DropType::钱币, 80}};
+    drops.back().repead = true;
     Engine::Ref<EndPanel> panel = Open(true, drops);
     ASSERT_TRUE(panel);
     EXPECT_TRUE(panel->dropParent->GetGameObject().ActiveSelf());
@@ -98,6 +105,9 @@ TEST_F(EndPanelScreenTest, EightDropsEachShowTheirOwnFaceAndFitThePhone) {
             face = &cell.equipView->GetTransform();
         }
         EXPECT_EQ(ShownFaces(cell), std::vector<const Engine::GameObject*>{&face->GetGameObject()}) << "only its own face";
+        EXPECT_EQ(TextAt(cell, "tag"), i + 1 == cells.size() ? "每次通关" : "首次通关") << "each tile says which clear gives it";
+        ASSERT_TRUE(panel->dropPanel);
+        EXPECT_TRUE(Inside(static_cast<const Engine::RectTransform&>(cell.GetTransform()), *panel->dropPanel)) << "on the drops' own panel";
         // Every corner of the cell lies on the screen.
         const auto& rect = static_cast<const Engine::RectTransform&>(cells[i]->GetTransform());
         const Engine::Canvas& canvas = cells[i]->GetGameObject().GetComponentInParent<Engine::Canvas>()->RootCanvas();
@@ -116,6 +126,8 @@ TEST_F(EndPanelScreenTest, ALossShowsNoDropRow) {
     Engine::Ref<EndPanel> panel = Open(false, {});
     ASSERT_TRUE(panel);
     EXPECT_FALSE(panel->dropParent->GetGameObject().ActiveSelf());
+    ASSERT_TRUE(panel->dropPanel);
+    EXPECT_FALSE(panel->dropPanel->GetGameObject().ActiveSelf()) << "nor its panel";
     EXPECT_TRUE(panel->fail->GetGameObject().ActiveSelf());
     EXPECT_TRUE(UiTest::MatchesGolden(UiTest::DrawScreen(), "end-panel-loss"));
 }

@@ -123,7 +123,9 @@ TEST_F(PopTextTest, SkillNameSitsAtItsBindPointAndLeavesNearTheEndOfItsAnimation
     pops->PopupSkillNameOnCharacter(fighter, "劈砍", Engine::Color(1, 0, 0, 1));
     Engine::Ref<SkillNameLabel> label = canvas->GetComponentInChildren<SkillNameLabel>(true);
     ASSERT_TRUE(label);
-    EXPECT_EQ(Anchored(*label), glm::vec2(200, 400));
+    // A falling name starts inside the card (at most 0.55 above the fighter at y 3), not at the point
+    // 1 above, from where it would fall across the fighter's bars.
+    EXPECT_EQ(Anchored(*label), glm::vec2(200, 355));
     Engine::Ref<Engine::Text> text = label->GetComponentInChildren<Engine::Text>(true);
     EXPECT_EQ(text->text, "劈砍");
     EXPECT_EQ(glm::vec3(text->color.r, text->color.g, text->color.b), glm::vec3(1, 0, 0)) << "alpha is the animation's";

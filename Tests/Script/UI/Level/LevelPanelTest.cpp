@@ -41,8 +41,49 @@ protected:
         return Engine::Ref<Config::MonsterAsset>(_monsters.back().get());
     }
 
+    // Where `path` under the entry lies, in the level list's viewport.
+    Engine::Bounds InView(Engine::Transform& root, const char* path) const {
+        Engine::Transform* part = path ? root.Find(path) : &root;
+        return Engine::RectTransform::RelativeBounds(Viewport(), static_cast<Engine::RectTransform&>(*part));
+    }
+    Engine::RectTransform& Viewport() const { return static_cast<Engine::RectTransform&>(*Levels().listRoot->Parent()); }
+    static bool Overlap(const Engine::Bounds& a, const Engine::Bounds& b) {
+        return a.Min().x < b.Max().x && b.Min().x < a.Max().x && a.Min().y < b.Max().y && b.Min().y < a.Max().y;
+    }
+
     std::vector<std::unique_ptr<Config::MonsterAsset>> _monsters;
 };
+
+// Winning a boss level from the picker clears a level that is not open yet: the entry shows the
+// lock and the clear stamp at once, and neither may hide the other or the level's name.
+TEST_F(LevelPanelTest, AClearedLevelThatIsNotOpenShowsTheLockAndTheStampApart) {
+    OpenWithCleared({3});
+    Frames(1);
+    ASSERT_TRUE(Shown(Entry(3), "foldout-off/lock"));
+    ASSERT_TRUE(Shown(Entry(3), "foldout-off/cleared"));
+    EXPECT_FALSE(Shown(Entry(3), "foldout-off/unlock"));
+    const char* lockParts[] = {"foldout-off/lock/icon", "foldout-off/lock/text"};
+    const char* otherParts[] = {"foldout-off/cleared/stamp", "foldout-off/cleared/state", "foldout-off/cleared/title",
+                                "foldout-off/name/text"};
+    for (const char* lock : lockParts)
+        for (const char* other : otherParts)
+            EXPECT_FALSE(Overlap(InView(Entry(3), lock), InView(Entry(3), other))) << lock << " covers " << other;
+}
+
+// An entry expanded near the page's end scrolls up until its body and battle button show whole.
+TEST_F(LevelPanelTest, ExpandingAnEntryScrollsItWhollyIntoView) {
+    OpenWithCleared({0, 1, 2});
+    const Engine::Bounds view = Engine::RectTransform::RelativeBounds(Viewport(), Viewport());
+    ASSERT_LT(InView(Entry(3), "foldout-off").Max().y, view.Max().y) << "the fourth header starts on the page";
+    ClickHeader(3);
+    Frames(1);
+    ASSERT_TRUE(Shown(Entry(3), "foldout-on"));
+    for (const char* part : {"foldout-off", "foldout-on", "foldout-on/btn-battle"}) {
+        const Engine::Bounds shown = InView(Entry(3), part);
+        EXPECT_GE(shown.Min().y, view.Min().y - 0.5f) << part;
+        EXPECT_LE(shown.Max().y, view.Max().y + 0.5f) << part;
+    }
+}
 
 TEST_F(LevelPanelTest, WithNothingClearedOnlyTheFirstLevelIsOpenAndALockedOneRefusesToExpand) {
     OpenWithCleared({});
@@ -126,7 +167,9 @@ TEST_F(LevelPanelTest, EnemiesAreShownLeftToRightAndACellOpensTheDetailsOnThatEn
     Levels().SetMonsterList(cells, list);
     Frames(2);
     const char* order[] = {"山贼-左手", "山贼", "山贼-右手"};
+    const char* plates[] = {"左手", "山贼", "右手"};
     for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(TextOf(*cells.GetChild(i), "plate/name"), plates[i]) << i;
         Engine::Ref<Engine::Image> icon = cells.GetChild(i)->Find("icon")->GetGameObject().GetComponent<Engine::Image>();
         EXPECT_EQ(icon->sprite, Engine::Resources::Load<Engine::Sprite>(std::string("Icon/Actor/") + order[i])) << i;
         EXPECT_FALSE(Shown(*cells.GetChild(i), "selected"));
@@ -136,6 +179,7 @@ TEST_F(LevelPanelTest, EnemiesAreShownLeftToRightAndACellOpensTheDetailsOnThatEn
     EXPECT_EQ(Details()->lastSelected.Get(), Details()->slotRoot->GetChild(1)) << "the same sorted position";
     EXPECT_TRUE(Details()->descText->GetGameObject().ActiveSelf()) << "the enemy at x = 0 is the body";
     EXPECT_EQ(TextOf(Details()->GetTransform(), "box/title"), "山贼");
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(TextOf(*Details()->slotRoot->GetChild(i), "plate/name"), plates[i]) << i;
 }
 
 TEST_F(LevelPanelTest, TheExpandedBodyOpensTheDetailsWithTheBodySelected) {

@@ -61,6 +61,8 @@ TEST_F(MainMenuUITest, TheTabsAreLockedWhileTheDeckEditorEdits) {
     Click(deck.Find("btn-edit")->GetGameObject());
     ASSERT_TRUE(Manager::DataManager::BuildCardData()->EditMode);
     for (const char* name : {"0", "1", "2"}) EXPECT_FALSE(Tab(name).Interactable()) << name;
+    Engine::Text& label = *Tab("0").GetTransform().Find("label")->GetGameObject().GetComponent<Engine::Text>();
+    EXPECT_LT(label.color.a, 0.5f) << "a locked tab's caption is dimmed, not as bright as ever";
     Click("UI/tabs/0");
     EXPECT_FALSE(Tab("0").IsOn()) << "a locked tab ignores the press";
     EXPECT_TRUE(menu->cardPanel->GetGameObject().ActiveSelf());
@@ -68,6 +70,7 @@ TEST_F(MainMenuUITest, TheTabsAreLockedWhileTheDeckEditorEdits) {
     Click(deck.Find("btn-save")->GetGameObject());
     ASSERT_FALSE(Manager::DataManager::BuildCardData()->EditMode);
     for (const char* name : {"0", "1", "2"}) EXPECT_TRUE(Tab(name).Interactable()) << name;
+    EXPECT_FLOAT_EQ(label.color.a, 1.0f) << "and bright again once unlocked";
     Click("UI/tabs/0");
     EXPECT_TRUE(Tab("0").IsOn());
     EXPECT_FALSE(menu->cardPanel->GetGameObject().ActiveSelf());
