@@ -47,6 +47,13 @@ const Callback& Lookup(const Registry<Callback>& registry, const std::string& ke
     throw MissingScriptError("script not registered: \"" + key + "\"");
 }
 
+// The callback a design row names, or none for "": a name no registry holds throws.
+template <typename Callback>
+Callback Bind(const Registry<Callback>& registry, const std::string& name) {
+    if (name.empty()) return {};
+    return Lookup(registry, name);
+}
+
 // Registered for a name whose script body is not written yet: does nothing and yields nothing.
 template <typename Result, typename... Args>
 Result Unwritten(Args...) {

@@ -3,13 +3,7 @@
 
 namespace Battle {
 
-namespace {
-template <typename Callback>
-Callback Bind(const DesignerScripts::Registry<Callback>& registry, const std::string& name) {
-    if (name.empty()) return {};
-    return DesignerScripts::Lookup(registry, name);
-}
-} // namespace
+using DesignerScripts::Bind;
 
 AoeModel::AoeModel(std::string id, std::string viewTemplate, std::vector<std::string> tags, float tickTime,
                    bool removeOnObstacle, const std::string& onCreateName, Params createParams,

@@ -4,13 +4,7 @@
 
 namespace Battle {
 
-namespace {
-template <typename Registry>
-auto Bind(const Registry& registry, const std::string& name) -> typename Registry::mapped_type {
-    if (name.empty()) return {};
-    return DesignerScripts::Lookup(registry, name);
-}
-} // namespace
+using DesignerScripts::Bind;
 
 BuffModel::BuffModel(std::string id, std::string name, std::vector<std::string> tags, std::int32_t priority,
                      std::int32_t maxStack, float tickTime, const std::string& onOccurName, Params occurParam,

@@ -3,12 +3,9 @@
 
 namespace Battle {
 
+using DesignerScripts::Bind;
+
 namespace {
-template <typename Callback>
-Callback Bind(const DesignerScripts::Registry<Callback>& registry, const std::string& name) {
-    if (name.empty()) return {};
-    return DesignerScripts::Lookup(registry, name);
-}
 Params OrEmpty(Params params) { return params ? std::move(params) : EmptyParams(); }
 } // namespace
 

@@ -91,18 +91,21 @@ Engine::Task<ChaState*> ActorManager::CreateCharacter(MonsterRef slot, Engine::T
     co_return cs.Get();
 }
 
+// The player's fighters wear the owned equipment and learn the deck; enemies learn their own skills,
+// take their once-buffs and start their AI after a delay.
+const ActorManager::FighterKind ActorManager::PlayerSide{true, true, "主角", false, false, &ActorManager::_mainActor};
+const ActorManager::FighterKind ActorManager::EnemySide{false, false, "怪物", true, true, &ActorManager::_mainEnemy};
+
 // Started from Awake, before the component counts as enabled, so the routines are owned directly.
-void ActorManager::_CreateActor(MonsterRef slot) {
+void ActorManager::_CreateActor(MonsterRef slot) { StartCreation(std::move(slot), PlayerSide); }
+void ActorManager::_CreateMonster(MonsterRef slot) { StartCreation(std::move(slot), EnemySide); }
+
+void ActorManager::StartCreation(MonsterRef slot, const FighterKind& kind) {
     ++_started;
-    Engine::Scheduler::StartOwned(this, CreateActorRoutine(std::move(slot)));
+    Engine::Scheduler::StartOwned(this, CreateFighterRoutine(std::move(slot), kind));
 }
 
-void ActorManager::_CreateMonster(MonsterRef slot) {
-    ++_started;
-    Engine::Scheduler::StartOwned(this, CreateMonsterRoutine(std::move(slot)));
-}
-
-Engine::Routine ActorManager::CreateActorRoutine(MonsterRef slot) {
+Engine::Routine ActorManager::CreateFighterRoutine(MonsterRef slot, FighterKind kind) {
     CreationTicket ticket(this);
     if (!slot) co_return;
     // Named, not a temporary inside co_await: g++ 12 destroys such temporaries twice.
@@ -110,31 +113,19 @@ Engine::Routine ActorManager::CreateActorRoutine(MonsterRef slot) {
     ChaState* cs = co_await creation;
     if (!cs || !slot) co_return;
     Config::MonsterAsset* cfg = slot.Get();
-    ApplyEquip(cs, GetEquips(cs));  // first, so the equipment's health counts in the start
+    if (kind.wearsEquipment) ApplyEquip(cs, GetEquips(cs));  // first, so the equipment's health counts in the start
     cs->InitBaseProp(cfg->prop);
-    LearnSkills(cs);
-    if (cfg->HasTag("主角") && cfg->HasTag("身躯")) _mainActor = Engine::Ref<ChaState>(cs);
+    if (kind.learnsDeck)
+        LearnSkills(cs);
+    else
+        LearnSkills(cs, &cfg->skills);
+    if (cfg->HasTag(kind.sideTag) && cfg->HasTag("身躯")) this->*kind.mainBody = Engine::Ref<ChaState>(cs);
     AddBuffs(cs, &cfg->buffs);
+    if (kind.takesOnceBuffs) AddBuffs(cs, &cfg->onceBuffs);
     AddHud(cs, &cfg->Huds);
     if (cfg->InitPower > 0) cs->ModResource(ChaResource(0, cfg->InitPower, 0));
     BattleTrace::Spawn(*cs);
-}
-
-Engine::Routine ActorManager::CreateMonsterRoutine(MonsterRef slot) {
-    CreationTicket ticket(this);
-    if (!slot) co_return;
-    auto creation = CreateCharacter(slot, GetActorParent(*slot));
-    ChaState* cs = co_await creation;
-    if (!cs || !slot) co_return;
-    Config::MonsterAsset* cfg = slot.Get();
-    cs->InitBaseProp(cfg->prop);
-    LearnSkills(cs, &cfg->skills);
-    if (cfg->HasTag("怪物") && cfg->HasTag("身躯")) _mainEnemy = Engine::Ref<ChaState>(cs);
-    AddBuffs(cs, &cfg->buffs);
-    AddBuffs(cs, &cfg->onceBuffs);
-    AddHud(cs, &cfg->Huds);
-    if (cfg->InitPower > 0) cs->ModResource(ChaResource(0, cfg->InitPower, 0));
-    BattleTrace::Spawn(*cs);
+    if (!kind.startsAi) co_return;
     ticket.Done();
     Engine::Ref<ChaState> fighter(cs);
     auto delay = Engine::WaitRealSeconds(AiStartDelay);

@@ -88,8 +88,20 @@ public:
     static constexpr float AiStartDelay = 1.4f;
 
 private:
-    Engine::Routine CreateActorRoutine(MonsterRef slot);
-    Engine::Routine CreateMonsterRoutine(MonsterRef slot);
+    // What sets one side's fighters apart while they are created.
+    struct FighterKind {
+        bool wearsEquipment;
+        bool learnsDeck;  // the player's card deck, else the fighter's own skill list
+        const char* sideTag;
+        bool takesOnceBuffs;
+        bool startsAi;
+        Engine::Ref<ChaState> ActorManager::*mainBody;  // set to the side's body
+    };
+    static const FighterKind PlayerSide;
+    static const FighterKind EnemySide;
+
+    void StartCreation(MonsterRef slot, const FighterKind& kind);
+    Engine::Routine CreateFighterRoutine(MonsterRef slot, FighterKind kind);
     void SyncAutoBlock(ChaState* body);
 
     Engine::Ref<ChaState> _mainActor;

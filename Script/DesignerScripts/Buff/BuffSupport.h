@@ -1,6 +1,10 @@
 #pragma once
 #include "Engine/Core/Any.h"
+#include <initializer_list>
+#include <stdexcept>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 #include "Battle/Buff/AddBuffInfo.h"
 #include "Battle/Buff/BuffObj.h"
@@ -44,6 +48,43 @@ void QueueHeal(const Battle::ObjectRef& from, const Battle::ObjectRef& to, int a
 
 // Text entry of a parameter array: an absent or empty entry reads as "".
 std::string TextAt(const Battle::Params& params, std::size_t index);
+
+// One hook's handlers by buff tag: the hook runs a row's tags in order, and a tag without a handler
+// does nothing there.
+template <typename... Args>
+class TagHandlers {
+public:
+    using Handler = void (*)(Args...);
+
+    TagHandlers(std::initializer_list<std::pair<std::string, Handler>> entries) {
+        for (const auto& [tag, handler] : entries)
+            if (!_handlers.emplace(tag, handler).second) throw std::logic_error("tag handled twice: \"" + tag + "\"");
+    }
+    void Run(const std::string& tag, Args... args) const {
+        const auto it = _handlers.find(tag);
+        if (it != _handlers.end()) it->second(args...);
+    }
+    std::vector<std::string> Tags() const {
+        std::vector<std::string> tags;
+        for (const auto& entry : _handlers) tags.push_back(entry.first);
+        return tags;
+    }
+
+private:
+    std::unordered_map<std::string, Handler> _handlers;
+};
+
+// The tags each hook family acts on.
+std::vector<std::string> OccurTags();
+std::vector<std::string> RemoveTags();
+std::vector<std::string> TickTags();
+std::vector<std::string> PowerTags();
+std::vector<std::string> CastTags();
+std::vector<std::string> HitTags();
+std::vector<std::string> BeHurtTags();
+std::vector<std::string> KillTags();
+std::vector<std::string> DeathTags();
+std::vector<std::string> HudPlaceTags();
 
 // A buff parameter that must be present.
 template <typename T>

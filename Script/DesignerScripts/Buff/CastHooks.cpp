@@ -28,22 +28,35 @@ void SpendOnSide(const BuffObjRef& buff, ChaState* carrier) {
     for (ChaState* ally : SceneVariants::GetAllys(carrier->GetGameObject().Name())) Buff::RemoveBuff(buff, ally);
 }
 
+// A cast handler may swap the timeline the cast runs.
+using CastTagHandlers = TagHandlers<const BuffObjRef&, const SkillObjRef&, TimelineObjRef&, ChaState*>;
+
+const CastTagHandlers& CastHandlers() {
+    static const CastTagHandlers handlers{
+        {"double", [](const BuffObjRef& buff, const SkillObjRef& skill, TimelineObjRef& result, ChaState* carrier) {
+             CastTwice(buff, skill, result, carrier);
+         }},
+        {"VoidSkill", [](const BuffObjRef& buff, const SkillObjRef& skill, TimelineObjRef& result, ChaState*) {
+             result = std::make_shared<TimelineObj>(DesignRows::Timeline("Null"), buff->carrier, Engine::Any(skill));
+         }},
+        {"瞄准", [](const BuffObjRef& buff, const SkillObjRef&, TimelineObjRef&, ChaState* carrier) { SpendOnSide(buff, carrier); }},
+        {"CastRemove", [](const BuffObjRef& buff, const SkillObjRef&, TimelineObjRef&, ChaState* carrier) {
+             SpendOnSide(buff, carrier);
+         }},
+    };
+    return handlers;
+}
+
 } // namespace
+
+std::vector<std::string> BuffSupport::CastTags() { return CastHandlers().Tags(); }
 
 TimelineObjRef Buff::OnBuffCast(const BuffObjRef& buff, const SkillObjRef& skill, const TimelineObjRef& timeline) {
     TimelineObjRef result = timeline;
     ChaState* carrier = CarrierOf(buff);
     if (!carrier) return result;
     const std::vector<std::string> tags = TagsOf(buff->model);
-    for (const std::string& tag : tags) {
-        if (tag == "double")
-            CastTwice(buff, skill, result, carrier);
-        else if (tag == "VoidSkill")
-            result = std::make_shared<TimelineObj>(DesignRows::Timeline("Null"), buff->carrier, Engine::Any(skill));
-        else if (tag == "瞄准" || tag == "CastRemove")
-            SpendOnSide(buff, carrier);
-        // "药剂" and "SkillAppendSkill" are read elsewhere and change nothing here.
-    }
+    for (const std::string& tag : tags) CastHandlers().Run(tag, buff, skill, result, carrier);
     return result;
 }
 

@@ -23,40 +23,51 @@ void Listen(Engine::GameObject& widget, ChaState* fighter) {
 
 void Place(Engine::GameObject& widget, float x, float y) { widget.GetTransform().SetLocalPosition(glm::vec3(x, y, 0.0f)); }
 
-void PlaceByTag(const std::string& tag, Engine::GameObject& widget, const BuffObjRef& buff, ChaState* fighter) {
-    if (tag == "架势条Hud") {
-        Place(widget, 0, 96);
-        Listen(widget, fighter);
-    } else if (tag == "HpPlayerHud") {
-        Place(widget, 0, 120);
-        Listen(widget, fighter);
-    } else if (tag == "HpBossHud") {
-        Place(widget, 0, 140);
-        Listen(widget, fighter);
-    } else if (tag == "BuffListHud") {
-        if (!fighter->Is怪物())
-            Place(widget, 0, 141);
-        else
-            Place(widget, 0, fighter->Is身躯() ? 90.0f : 120.0f);
-        if (Engine::Ref<BuffListUI> list = widget.GetComponent<BuffListUI>()) list->playerObject = fighter->Self();
-    } else if (tag == "PowerHud") {
-        if (fighter->Is主角())
-            Place(widget, 60, -370);
-        else if (fighter->Is怪物())
-            Place(widget, 60, -170);
-        Listen(widget, fighter);
-    } else if (tag == "SkillActionHud") {
-        Place(widget, 0, 120);
-        if (Engine::Ref<ActionBar> bar = widget.GetComponent<ActionBar>()) bar->UpdateValue(buff->duration);
-    } else if (tag == "CardHud") {
-        if (fighter->Is身躯()) {
-            Place(widget, 0, -205);
-            if (Engine::Ref<HandCardList> hand = widget.GetComponent<HandCardList>()) hand->Setup(widget.GetTransform().Parent(), fighter);
-        }
-    } else if (tag == "DefHud") {
-        Place(widget, -60, 77);
-        if (Engine::Ref<ChaDefValue> shield = widget.GetComponent<ChaDefValue>()) shield->UpdateValue(buff->stack);
-    }
+using PlaceTags = TagHandlers<Engine::GameObject&, const BuffObjRef&, ChaState*>;
+
+const PlaceTags& PlaceHandlers() {
+    static const PlaceTags handlers{
+        {"架势条Hud", [](Engine::GameObject& widget, const BuffObjRef&, ChaState* fighter) {
+             Place(widget, 0, 96);
+             Listen(widget, fighter);
+         }},
+        {"HpPlayerHud", [](Engine::GameObject& widget, const BuffObjRef&, ChaState* fighter) {
+             Place(widget, 0, 120);
+             Listen(widget, fighter);
+         }},
+        {"HpBossHud", [](Engine::GameObject& widget, const BuffObjRef&, ChaState* fighter) {
+             Place(widget, 0, 140);
+             Listen(widget, fighter);
+         }},
+        {"BuffListHud", [](Engine::GameObject& widget, const BuffObjRef&, ChaState* fighter) {
+             if (!fighter->Is怪物())
+                 Place(widget, 0, 141);
+             else
+                 Place(widget, 0, fighter->Is身躯() ? 90.0f : 120.0f);
+             if (Engine::Ref<BuffListUI> list = widget.GetComponent<BuffListUI>()) list->playerObject = fighter->Self();
+         }},
+        {"PowerHud", [](Engine::GameObject& widget, const BuffObjRef&, ChaState* fighter) {
+             if (fighter->Is主角())
+                 Place(widget, 60, -370);
+             else if (fighter->Is怪物())
+                 Place(widget, 60, -170);
+             Listen(widget, fighter);
+         }},
+        {"SkillActionHud", [](Engine::GameObject& widget, const BuffObjRef& buff, ChaState*) {
+             Place(widget, 0, 120);
+             if (Engine::Ref<ActionBar> bar = widget.GetComponent<ActionBar>()) bar->UpdateValue(buff->duration);
+         }},
+        {"CardHud", [](Engine::GameObject& widget, const BuffObjRef&, ChaState* fighter) {
+             if (!fighter->Is身躯()) return;
+             Place(widget, 0, -205);
+             if (Engine::Ref<HandCardList> hand = widget.GetComponent<HandCardList>()) hand->Setup(widget.GetTransform().Parent(), fighter);
+         }},
+        {"DefHud", [](Engine::GameObject& widget, const BuffObjRef& buff, ChaState*) {
+             Place(widget, -60, 77);
+             if (Engine::Ref<ChaDefValue> shield = widget.GetComponent<ChaDefValue>()) shield->UpdateValue(buff->stack);
+         }},
+    };
+    return handlers;
 }
 
 } // namespace
@@ -76,10 +87,12 @@ void Buff::AddHud(const BuffObjRef& buff, int) {
     hud->hud->GetTransform().SetLocalScale(viewScale * 0.01f);
     Place(*widget, 0, 0);
     const std::vector<std::string> tags = TagsOf(buff->model);
-    for (const std::string& tag : tags) PlaceByTag(tag, *widget, buff, fighter);
+    for (const std::string& tag : tags) PlaceHandlers().Run(tag, *widget, buff, fighter);
     Engine::Transform* root = widget->GetTransform().Parent();
     if (root) root->SetParent(carrier->Parent(), true);
 }
+
+std::vector<std::string> BuffSupport::HudPlaceTags() { return PlaceHandlers().Tags(); }
 
 void Buff::RemoveHud(const BuffObjRef&, ChaState* cs, const Params& args) {
     if (!cs) return;

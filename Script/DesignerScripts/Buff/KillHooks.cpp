@@ -25,25 +25,41 @@ void FollowUpOnKill(const BuffObjRef& buff, ChaState* carrier) {
         carrier->AppendSkill(skilling, skill, level);
 }
 
-void RunDeathTag(const std::string& tag, const BuffObjRef& buff, ChaState* carrier) {
-    const Params& params = buff->model.onBeKilledParams;
-    const std::string name = carrier->GetGameObject().Name();
-    if (tag == "DeadRemove") {
-        Give(carrier, buff->model, buff->caster, buff->carrier, -buff->stack, buff->duration, true, buff->permanent);
-    } else if (tag == "+OtherHandDamage") {
-        if (ChaState* hand = SceneVariants::GetAnotherHand(name))
-            Give(hand, BuffRow(ParamAt<std::string>(params, 0)), buff->caster, hand->Self(), 1, 1.0f, true, true);
-    } else if (tag == "+BodyHeal") {
-        ChaState* body = SceneVariants::GetBody(name);
-        if (!body) return;
-        const float product = ParamAt<float>(params, 0) * static_cast<float>(carrier->property().hp);
-        QueueHeal(carrier->Self(), body->Self(), static_cast<int>(std::nearbyint(static_cast<double>(product))),
-                  DamageInfoTag::directHeal);
-    } else if (tag == "SkillActionHud") {
-        Buff::RemoveHud(buff, carrier, params);
-    } else if (tag == "复活") {
-        Buff::RemoveBuff(buff, carrier);
-    }
+using CarrierTags = TagHandlers<const BuffObjRef&, ChaState*>;
+
+const CarrierTags& KillHandlers() {
+    static const CarrierTags handlers{
+        {"AppendSkill", [](const BuffObjRef& buff, ChaState* carrier) { FollowUpOnKill(buff, carrier); }},
+        {"KillAddHp", [](const BuffObjRef& buff, ChaState* carrier) {
+             QueueHeal(buff->caster, carrier->Self(), ParamAt<int>(buff->model.onKillParams, 0), DamageInfoTag::directHeal);
+         }},
+    };
+    return handlers;
+}
+
+const CarrierTags& DeathHandlers() {
+    static const CarrierTags handlers{
+        {"DeadRemove", [](const BuffObjRef& buff, ChaState* carrier) {
+             Give(carrier, buff->model, buff->caster, buff->carrier, -buff->stack, buff->duration, true, buff->permanent);
+         }},
+        {"+OtherHandDamage", [](const BuffObjRef& buff, ChaState* carrier) {
+             if (ChaState* hand = SceneVariants::GetAnotherHand(carrier->GetGameObject().Name()))
+                 Give(hand, BuffRow(ParamAt<std::string>(buff->model.onBeKilledParams, 0)), buff->caster, hand->Self(), 1,
+                      1.0f, true, true);
+         }},
+        {"+BodyHeal", [](const BuffObjRef& buff, ChaState* carrier) {
+             ChaState* body = SceneVariants::GetBody(carrier->GetGameObject().Name());
+             if (!body) return;
+             const float product = ParamAt<float>(buff->model.onBeKilledParams, 0) * static_cast<float>(carrier->property().hp);
+             QueueHeal(carrier->Self(), body->Self(), static_cast<int>(std::nearbyint(static_cast<double>(product))),
+                       DamageInfoTag::directHeal);
+         }},
+        {"SkillActionHud", [](const BuffObjRef& buff, ChaState* carrier) {
+             Buff::RemoveHud(buff, carrier, buff->model.onBeKilledParams);
+         }},
+        {"复活", [](const BuffObjRef& buff, ChaState* carrier) { Buff::RemoveBuff(buff, carrier); }},
+    };
+    return handlers;
 }
 
 } // namespace
@@ -52,12 +68,7 @@ void Buff::OnKill(const BuffObjRef& buff, DamageInfoRef&, ChaState*) {
     ChaState* carrier = CarrierOf(buff);
     if (!carrier) return;
     const std::vector<std::string> tags = TagsOf(buff->model);
-    for (const std::string& tag : tags) {
-        if (tag == "AppendSkill")
-            FollowUpOnKill(buff, carrier);
-        else if (tag == "KillAddHp")
-            QueueHeal(buff->caster, carrier->Self(), ParamAt<int>(buff->model.onKillParams, 0), DamageInfoTag::directHeal);
-    }
+    for (const std::string& tag : tags) KillHandlers().Run(tag, buff, carrier);
 }
 
 void Buff::OnDead(const BuffObjRef& buff, DamageInfoRef&, ChaState*) {
@@ -65,7 +76,10 @@ void Buff::OnDead(const BuffObjRef& buff, DamageInfoRef&, ChaState*) {
     if (!carrier) return;
     RemoveBuff(buff, carrier);
     const std::vector<std::string> tags = TagsOf(buff->model);
-    for (const std::string& tag : tags) RunDeathTag(tag, buff, carrier);
+    for (const std::string& tag : tags) DeathHandlers().Run(tag, buff, carrier);
 }
+
+std::vector<std::string> BuffSupport::KillTags() { return KillHandlers().Tags(); }
+std::vector<std::string> BuffSupport::DeathTags() { return DeathHandlers().Tags(); }
 
 } // namespace DesignerScripts

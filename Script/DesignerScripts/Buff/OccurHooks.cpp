@@ -96,83 +96,92 @@ void SetBonus(const BuffObjRef& buff, ChaState* fighter) {
         Give(ally, given, buff->caster, ally->Self(), stack, 1.0f, true, true);
 }
 
-void RunOccurTag(const std::string& tag, const BuffObjRef& buff, ChaState* fighter) {
-    const BuffModel& model = buff->model;
-    const ObjectRef self = fighter->Self();
-    if (tag == "+Heal") {
-        if (ParamCount(model.onOccurParams) == 0) return;
-        QueueHeal(self, self, 1, DamageInfoTag::periodHeal);
-        BattleAudio::PlayEffect("zhiliao");
-    } else if (tag == "+SkillHeal") {
-        QueueHeal(buff->caster, self, SkillNumber(model.id, SkillLevel(*fighter, model.id), 0), DamageInfoTag::periodHeal);
-    } else if (tag == "+DeclineHeal") {
-        if (!buff->buffParam.count("Skill")) return;
-        QueueHeal(self, self, DecliningHeal(buff, *fighter), DamageInfoTag::directHeal);
-        BattleAudio::PlayEffect("zhiliao");
-    } else if (tag == "directHeal") {
-        QueueHeal(self, self, ParamAt<int>(model.onOccurParams, 0), DamageInfoTag::directHeal);
-    } else if (tag == "clearDebuff") {
-        Buff::ClearDebuff(fighter);
-    } else if (tag == "ClearStackDebuff") {
-        Buff::ClearStackDebuff(buff, fighter);
-    } else if (tag == "ChaControlState") {
-        fighter->timelineControlState.canUseSkill = false;
-    } else if (tag == "+Def" || tag == "SkillActionHud") {
-        Buff::AddHud(buff, 0);
-    } else if (tag == "copy") {
-        CopyLastCard(fighter);
-    } else if (tag == "控制") {
-        Give(fighter, BuffRow("Buff028"), buff->caster, self, 1, 1.0f, true, true);
-    } else if (tag == "硬直") {
-        fighter->isIn硬直 = true;
-    } else if (tag == "闪避") {
-        fighter->Play("Dodge");
-        BattleAudio::PlayEffect("时空转移魔法");
-    } else if (tag == "Effect") {
-        Buff::PlaySightEffect(buff, fighter, 0.0f, model.onOccurParams);
-    } else if (tag == "+WaterFlag") {
-        FreezeWhenFull(buff, fighter);
-    } else if (tag == "+FullHp") {
-        const ChaResource full(fighter->property().hp, 0, 0);
-        BattleTrace::Resource(*fighter, "buff", model.id, full);
-        fighter->ModResource(full);
-    } else if (tag == "无敌") {
-        fighter->SetImmuneTime(999999.0f);
-    } else if (tag == "消耗减半") {
-        HalveCost(buff, fighter);
-    } else if (tag == "减牌消耗") {
-        ChangeTypeCost(buff, fighter);
-    } else if (tag == "SkillTime") {
-        for (const SkillObjRef& skill : TimedSkills(buff, fighter)) skill->time = 0.0f;
-    } else if (tag == "消耗-") {
-        for (const SkillObjRef& skill : fighter->skills) skill->UpdateCost(std::max(skill->originCost() - 2, 0));
-    } else if (tag == "套装") {
-        SetBonus(buff, fighter);
-    }
+using FighterTags = TagHandlers<const BuffObjRef&, ChaState*>;
+
+const FighterTags& OccurHandlers() {
+    static const FighterTags handlers{
+        {"+Heal", [](const BuffObjRef& buff, ChaState* fighter) {
+             if (ParamCount(buff->model.onOccurParams) == 0) return;
+             QueueHeal(fighter->Self(), fighter->Self(), 1, DamageInfoTag::periodHeal);
+             BattleAudio::PlayEffect("zhiliao");
+         }},
+        {"+SkillHeal", [](const BuffObjRef& buff, ChaState* fighter) {
+             const std::string& id = buff->model.id;
+             QueueHeal(buff->caster, fighter->Self(), SkillNumber(id, SkillLevel(*fighter, id), 0), DamageInfoTag::periodHeal);
+         }},
+        {"+DeclineHeal", [](const BuffObjRef& buff, ChaState* fighter) {
+             if (!buff->buffParam.count("Skill")) return;
+             QueueHeal(fighter->Self(), fighter->Self(), DecliningHeal(buff, *fighter), DamageInfoTag::directHeal);
+             BattleAudio::PlayEffect("zhiliao");
+         }},
+        {"directHeal", [](const BuffObjRef& buff, ChaState* fighter) {
+             QueueHeal(fighter->Self(), fighter->Self(), ParamAt<int>(buff->model.onOccurParams, 0), DamageInfoTag::directHeal);
+         }},
+        {"clearDebuff", [](const BuffObjRef&, ChaState* fighter) { Buff::ClearDebuff(fighter); }},
+        {"ClearStackDebuff", [](const BuffObjRef& buff, ChaState* fighter) { Buff::ClearStackDebuff(buff, fighter); }},
+        {"ChaControlState", [](const BuffObjRef&, ChaState* fighter) { fighter->timelineControlState.canUseSkill = false; }},
+        {"+Def", [](const BuffObjRef& buff, ChaState*) { Buff::AddHud(buff, 0); }},
+        {"SkillActionHud", [](const BuffObjRef& buff, ChaState*) { Buff::AddHud(buff, 0); }},
+        {"copy", [](const BuffObjRef&, ChaState* fighter) { CopyLastCard(fighter); }},
+        {"控制", [](const BuffObjRef& buff, ChaState* fighter) {
+             Give(fighter, BuffRow("Buff028"), buff->caster, fighter->Self(), 1, 1.0f, true, true);
+         }},
+        {"硬直", [](const BuffObjRef&, ChaState* fighter) { fighter->isIn硬直 = true; }},
+        {"闪避", [](const BuffObjRef&, ChaState* fighter) {
+             fighter->Play("Dodge");
+             BattleAudio::PlayEffect("时空转移魔法");
+         }},
+        {"Effect", [](const BuffObjRef& buff, ChaState* fighter) {
+             Buff::PlaySightEffect(buff, fighter, 0.0f, buff->model.onOccurParams);
+         }},
+        {"+WaterFlag", [](const BuffObjRef& buff, ChaState* fighter) { FreezeWhenFull(buff, fighter); }},
+        {"+FullHp", [](const BuffObjRef& buff, ChaState* fighter) {
+             const ChaResource full(fighter->property().hp, 0, 0);
+             BattleTrace::Resource(*fighter, "buff", buff->model.id, full);
+             fighter->ModResource(full);
+         }},
+        {"无敌", [](const BuffObjRef&, ChaState* fighter) { fighter->SetImmuneTime(999999.0f); }},
+        {"消耗减半", [](const BuffObjRef& buff, ChaState* fighter) { HalveCost(buff, fighter); }},
+        {"减牌消耗", [](const BuffObjRef& buff, ChaState* fighter) { ChangeTypeCost(buff, fighter); }},
+        {"SkillTime", [](const BuffObjRef& buff, ChaState* fighter) {
+             for (const SkillObjRef& skill : TimedSkills(buff, fighter)) skill->time = 0.0f;
+         }},
+        {"消耗-", [](const BuffObjRef&, ChaState* fighter) {
+             for (const SkillObjRef& skill : fighter->skills) skill->UpdateCost(std::max(skill->originCost() - 2, 0));
+         }},
+        {"套装", [](const BuffObjRef& buff, ChaState* fighter) { SetBonus(buff, fighter); }},
+    };
+    return handlers;
 }
 
-void RunRemoveTag(const std::string& tag, const BuffObjRef& buff, ChaState* fighter) {
-    const BuffModel& model = buff->model;
-    if (tag == "ChaControlState") {
-        fighter->timelineControlState.canUseSkill = true;
-    } else if (tag == "+Def") {
-        if (Engine::Ref<Hud> hud = fighter->GetComponent<Hud>()) hud->RemoveHud("护盾");
-    } else if (tag == "Effect") {
-        Buff::StopSightEffect(buff, fighter, model.onRemovedParams);
-    } else if (tag == "控制") {
-        Give(fighter, BuffRow("Buff028"), ObjectRef(), fighter->Self(), -1, 1.0f, true, true);
-    } else if (tag == "硬直") {
-        fighter->isIn硬直 = false;
-    } else if (tag == "SkillActionHud") {
-        Buff::RemoveHud(buff, fighter, model.onRemovedParams);
-    } else if (tag == "Block") {
-        Engine::Time::SetTimeScale(1.0f);
-        fighter->StopSightEffect("Block", "招架");
-    } else if (tag == "OriginSkillCost") {
-        for (const SkillObjRef& skill : fighter->skills) skill->OriginCost();
-    } else if (tag == "OriginSkillTime") {
-        for (const SkillObjRef& skill : TimedSkills(buff, fighter)) skill->OriginTime();
-    }
+const FighterTags& RemoveHandlers() {
+    static const FighterTags handlers{
+        {"ChaControlState", [](const BuffObjRef&, ChaState* fighter) { fighter->timelineControlState.canUseSkill = true; }},
+        {"+Def", [](const BuffObjRef&, ChaState* fighter) {
+             if (Engine::Ref<Hud> hud = fighter->GetComponent<Hud>()) hud->RemoveHud("护盾");
+         }},
+        {"Effect", [](const BuffObjRef& buff, ChaState* fighter) {
+             Buff::StopSightEffect(buff, fighter, buff->model.onRemovedParams);
+         }},
+        {"控制", [](const BuffObjRef&, ChaState* fighter) {
+             Give(fighter, BuffRow("Buff028"), ObjectRef(), fighter->Self(), -1, 1.0f, true, true);
+         }},
+        {"硬直", [](const BuffObjRef&, ChaState* fighter) { fighter->isIn硬直 = false; }},
+        {"SkillActionHud", [](const BuffObjRef& buff, ChaState* fighter) {
+             Buff::RemoveHud(buff, fighter, buff->model.onRemovedParams);
+         }},
+        {"Block", [](const BuffObjRef&, ChaState* fighter) {
+             Engine::Time::SetTimeScale(1.0f);
+             fighter->StopSightEffect("Block", "招架");
+         }},
+        {"OriginSkillCost", [](const BuffObjRef&, ChaState* fighter) {
+             for (const SkillObjRef& skill : fighter->skills) skill->OriginCost();
+         }},
+        {"OriginSkillTime", [](const BuffObjRef& buff, ChaState* fighter) {
+             for (const SkillObjRef& skill : TimedSkills(buff, fighter)) skill->OriginTime();
+         }},
+    };
+    return handlers;
 }
 
 } // namespace
@@ -181,15 +190,18 @@ void Buff::OnBuffOccur(const BuffObjRef& buff, int) {
     ChaState* fighter = CarrierOf(buff);
     if (!fighter) return;
     const std::vector<std::string> tags = TagsOf(buff->model);
-    for (const std::string& tag : tags) RunOccurTag(tag, buff, fighter);
+    for (const std::string& tag : tags) OccurHandlers().Run(tag, buff, fighter);
 }
 
 void Buff::OnRemoveBuff(const BuffObjRef& buff) {
     ChaState* fighter = CarrierOf(buff);
     if (!fighter) return;
     const std::vector<std::string> tags = TagsOf(buff->model);
-    for (const std::string& tag : tags) RunRemoveTag(tag, buff, fighter);
+    for (const std::string& tag : tags) RemoveHandlers().Run(tag, buff, fighter);
 }
+
+std::vector<std::string> BuffSupport::OccurTags() { return OccurHandlers().Tags(); }
+std::vector<std::string> BuffSupport::RemoveTags() { return RemoveHandlers().Tags(); }
 
 void Buff::ClearDebuff(ChaState* carrierState) {
     if (!carrierState) return;

@@ -218,33 +218,44 @@ void OverkillToBody(const BeHurt& h) {
     if (body) QueueDamage(h.info->attacker, body->Self(), Damage(rest), {DamageInfoTag::directDamage});
 }
 
-void RunTag(const std::string& tag, const BeHurt& h, Hud* hud) {
-    if (tag == "Effect") EffectBranch(h);
-    else if (tag == "BlockDebuff") DropCarrierDebuffs(h);
-    else if (tag == "Block") {
-        if (!h.heal() && !h.info->HasTag(DamageInfoTag::无视格挡) && h.info->HasTag(DamageInfoTag::实招)) Parry(h);
-    } else if (tag == "+Def") {
-        if (!h.heal()) Shield(h);
-    } else if (tag == "-Def") ShieldBreakByShare(h);
-    else if (tag == "-Damage") Buff::On伤害改变(h.buff, h.info, h.params());
-    else if (tag == "-DefDamage") {
-        if (h.carrier->HasBuff("护盾")) Buff::On伤害改变(h.buff, h.info, h.params());
-    } else if (tag == "顿帧") HitStop(h);
-    else if (tag == "闪避") DodgeWindow(h);
-    else if (tag == "SubBuff") Give(h.carrier, h.buff->model, h.buff->caster, h.buff->carrier, -1, 1.0f, false, true);
-    else if (tag == "+HurtDamage") Vulnerable(h);
-    else if (tag == "额外躯体伤害") ExtraBodyDamage(h);
-    else if (tag == "自动格挡") AutoBlock(h);
-    else if (tag == "自动回复") {
-        if (!h.heal()) PauseRecovery(h);
-    } else if (tag == "承受伤害减半") {
-        if (!h.heal()) h.info->damage = h.info->damage * 0.5f;
-    } else if (tag == "佯攻") Feint(h);
-    else if (tag == "ScaleDamage") SpareAlly(h);
-    else if (tag == "见越入道") {
-        if (!h.heal()) GiveOnHurt(h);
-    } else if (tag == "SkillActionHud") CastAtOnce(h, hud);
-    else if (tag == "百鬼夜行") OverkillToBody(h);
+const TagHandlers<const BeHurt&, Hud*>& BeHurtHandlers() {
+    static const TagHandlers<const BeHurt&, Hud*> handlers{
+        {"Effect", [](const BeHurt& h, Hud*) { EffectBranch(h); }},
+        {"BlockDebuff", [](const BeHurt& h, Hud*) { DropCarrierDebuffs(h); }},
+        {"Block", [](const BeHurt& h, Hud*) {
+             if (!h.heal() && !h.info->HasTag(DamageInfoTag::无视格挡) && h.info->HasTag(DamageInfoTag::实招)) Parry(h);
+         }},
+        {"+Def", [](const BeHurt& h, Hud*) {
+             if (!h.heal()) Shield(h);
+         }},
+        {"-Def", [](const BeHurt& h, Hud*) { ShieldBreakByShare(h); }},
+        {"-Damage", [](const BeHurt& h, Hud*) { Buff::On伤害改变(h.buff, h.info, h.params()); }},
+        {"-DefDamage", [](const BeHurt& h, Hud*) {
+             if (h.carrier->HasBuff("护盾")) Buff::On伤害改变(h.buff, h.info, h.params());
+         }},
+        {"顿帧", [](const BeHurt& h, Hud*) { HitStop(h); }},
+        {"闪避", [](const BeHurt& h, Hud*) { DodgeWindow(h); }},
+        {"SubBuff", [](const BeHurt& h, Hud*) {
+             Give(h.carrier, h.buff->model, h.buff->caster, h.buff->carrier, -1, 1.0f, false, true);
+         }},
+        {"+HurtDamage", [](const BeHurt& h, Hud*) { Vulnerable(h); }},
+        {"额外躯体伤害", [](const BeHurt& h, Hud*) { ExtraBodyDamage(h); }},
+        {"自动格挡", [](const BeHurt& h, Hud*) { AutoBlock(h); }},
+        {"自动回复", [](const BeHurt& h, Hud*) {
+             if (!h.heal()) PauseRecovery(h);
+         }},
+        {"承受伤害减半", [](const BeHurt& h, Hud*) {
+             if (!h.heal()) h.info->damage = h.info->damage * 0.5f;
+         }},
+        {"佯攻", [](const BeHurt& h, Hud*) { Feint(h); }},
+        {"ScaleDamage", [](const BeHurt& h, Hud*) { SpareAlly(h); }},
+        {"见越入道", [](const BeHurt& h, Hud*) {
+             if (!h.heal()) GiveOnHurt(h);
+         }},
+        {"SkillActionHud", [](const BeHurt& h, Hud* hud) { CastAtOnce(h, hud); }},
+        {"百鬼夜行", [](const BeHurt& h, Hud*) { OverkillToBody(h); }},
+    };
+    return handlers;
 }
 
 } // namespace
@@ -258,9 +269,11 @@ void Buff::OnBeHurt(const BuffObjRef& buff, DamageInfoRef& damageInfo, ChaState*
     const BeHurt pass{buff, damageInfo, carrier, attacker};
     // The row's tags are shared; a copy keeps the walk steady while requests change buffs.
     const std::vector<std::string> tags = TagsOf(buff->model);
-    for (const std::string& tag : tags) RunTag(tag, pass, hud.Get());
+    for (const std::string& tag : tags) BeHurtHandlers().Run(tag, pass, hud.Get());
     if (damageInfo->requireDoHurt() && hud) hud->DoShake(0.5f, glm::vec3(0.0f), 5);
 }
+
+std::vector<std::string> BuffSupport::BeHurtTags() { return BeHurtHandlers().Tags(); }
 
 void Buff::On伤害改变(const BuffObjRef& buff, DamageInfoRef& damageInfo, const Params& args) {
     if (ParamCount(args) == 0) return;

@@ -73,41 +73,56 @@ void StanceBonus(const Hit& h) {
     for (ChaState* ally : SceneVariants::GetAllys(h.carrierName())) Buff::RemoveBuff(h.buff, ally);
 }
 
-void RunTag(const std::string& tag, const Hit& h) {
-    if (tag == "RandomEffect") {
-        if (h.heal()) return;
-        if (ChaState* ally = SceneVariants::GetRandomAlly(h.carrierName())) Buff::PlaySightEffect(h.buff, ally, 0.0f, h.params());
-    } else if (tag == "+Damage") Buff::On伤害改变(h.buff, h.info, h.params());
-    else if (tag == "+HealDamage") Buff::On吸血(h.carrier, h.info, h.params());
-    else if (tag == "AddBuffToTarget") {
-        if (h.target && h.target->Self() != h.buff->caster) Buff::AddBuffToTarget(h.buff->caster, h.target->Self(), h.params());
-    } else if (tag == "顿帧") {
+const TagHandlers<const Hit&>& HitHandlers() {
+    static const TagHandlers<const Hit&> handlers{
+        {"RandomEffect", [](const Hit& h) {
+             if (h.heal()) return;
+             if (ChaState* ally = SceneVariants::GetRandomAlly(h.carrierName())) Buff::PlaySightEffect(h.buff, ally, 0.0f, h.params());
+         }},
+        {"+Damage", [](const Hit& h) { Buff::On伤害改变(h.buff, h.info, h.params()); }},
+        {"+HealDamage", [](const Hit& h) { Buff::On吸血(h.carrier, h.info, h.params()); }},
+        {"AddBuffToTarget", [](const Hit& h) {
+             if (h.target && h.target->Self() != h.buff->caster) Buff::AddBuffToTarget(h.buff->caster, h.target->Self(), h.params());
+         }},
         // Hit-stop lives on the defender's side.
-    } else if (tag == "+Duration") h.buff->duration += 3.0f;
-    else if (tag == "泣血Buff") {
-        if (h.target && h.target->GetGameObject().Name().find("body") != std::string::npos)
-            Buff::On伤害改变(h.buff, h.info, h.params());
-    } else if (tag == "弱点一击") {
-        if (h.target) Give(h.target, BuffRow("护盾"), h.buff->caster, h.target->Self(), -1, 1.0f, false, false);
-    } else if (tag == "-Power") {
-        if (h.target) h.target->ModResource(ChaResource(0, -1, 0));
-    } else if (tag == "SubBuff") Give(h.carrier, h.buff->model, h.buff->caster, h.buff->carrier, -1, 1.0f, false, true);
-    else if (tag == "+HandDamage") h.info->damage = h.info->damage * (ParamAt<float>(h.params(), 0) * static_cast<float>(h.buff->stack));
-    else if (tag == "ScaleDamage") h.info->damage = h.info->damage * RequiredParam<int>(h.buff->buffParam, "ScaleDamage");
-    else if (tag == "HpExtraDamage") LowHealthFinisher(h);
-    else if (tag == "SkillDamageScale") {
-        if (h.info->HasTag(DamageInfoTag::实招)) Buff::On伤害改变(h.buff, h.info, h.params());
-    } else if (tag == "破盾") {
-        if (h.target && !h.target->HasBuff("招架") && h.buff->buffParam.count("Skill")) ShieldBreakFollowUp(h);
-    } else if (tag == "击中增加能量") PowerOnHit(h);
-    else if (tag == "伤害+") StanceBonus(h);
-    else if (tag == "随机恢复") {
-        if (h.heal()) return;
-        if (ChaState* ally = SceneVariants::GetRandomAlly(h.carrierName()))
-            QueueHeal(h.buff->caster, ally->Self(), 2, DamageInfoTag::directHeal);
-    } else if (tag == "躯体直接伤害") {
-        if (!h.heal() && h.target && h.target->Is身躯()) h.info->damage.physics += 2;
-    }
+        {"顿帧", [](const Hit&) {}},
+        {"+Duration", [](const Hit& h) { h.buff->duration += 3.0f; }},
+        {"泣血Buff", [](const Hit& h) {
+             if (h.target && h.target->GetGameObject().Name().find("body") != std::string::npos)
+                 Buff::On伤害改变(h.buff, h.info, h.params());
+         }},
+        {"弱点一击", [](const Hit& h) {
+             if (h.target) Give(h.target, BuffRow("护盾"), h.buff->caster, h.target->Self(), -1, 1.0f, false, false);
+         }},
+        {"-Power", [](const Hit& h) {
+             if (h.target) h.target->ModResource(ChaResource(0, -1, 0));
+         }},
+        {"SubBuff", [](const Hit& h) { Give(h.carrier, h.buff->model, h.buff->caster, h.buff->carrier, -1, 1.0f, false, true); }},
+        {"+HandDamage", [](const Hit& h) {
+             h.info->damage = h.info->damage * (ParamAt<float>(h.params(), 0) * static_cast<float>(h.buff->stack));
+         }},
+        {"ScaleDamage", [](const Hit& h) {
+             h.info->damage = h.info->damage * RequiredParam<int>(h.buff->buffParam, "ScaleDamage");
+         }},
+        {"HpExtraDamage", [](const Hit& h) { LowHealthFinisher(h); }},
+        {"SkillDamageScale", [](const Hit& h) {
+             if (h.info->HasTag(DamageInfoTag::实招)) Buff::On伤害改变(h.buff, h.info, h.params());
+         }},
+        {"破盾", [](const Hit& h) {
+             if (h.target && !h.target->HasBuff("招架") && h.buff->buffParam.count("Skill")) ShieldBreakFollowUp(h);
+         }},
+        {"击中增加能量", [](const Hit& h) { PowerOnHit(h); }},
+        {"伤害+", [](const Hit& h) { StanceBonus(h); }},
+        {"随机恢复", [](const Hit& h) {
+             if (h.heal()) return;
+             if (ChaState* ally = SceneVariants::GetRandomAlly(h.carrierName()))
+                 QueueHeal(h.buff->caster, ally->Self(), 2, DamageInfoTag::directHeal);
+         }},
+        {"躯体直接伤害", [](const Hit& h) {
+             if (!h.heal() && h.target && h.target->Is身躯()) h.info->damage.physics += 2;
+         }},
+    };
+    return handlers;
 }
 
 } // namespace
@@ -117,8 +132,10 @@ void Buff::OnBuffHit(const BuffObjRef& buff, DamageInfoRef& damageInfo, ChaState
     if (!carrier) return;
     const Hit pass{buff, damageInfo, carrier, target};
     const std::vector<std::string> tags = TagsOf(buff->model);
-    for (const std::string& tag : tags) RunTag(tag, pass);
+    for (const std::string& tag : tags) HitHandlers().Run(tag, pass);
 }
+
+std::vector<std::string> BuffSupport::HitTags() { return HitHandlers().Tags(); }
 
 void Buff::On吸血(ChaState* carrierState, DamageInfoRef& damageInfo, const Params& args) {
     if (!carrierState || ParamCount(args) == 0 || !damageInfo->HasTag(DamageInfoTag::directDamage)) return;

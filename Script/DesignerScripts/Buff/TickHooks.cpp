@@ -46,27 +46,42 @@ void FinishAimedShot(const BuffObjRef& buff, ChaState* carrier) {
         if (Engine::Ref<ActionBar> bar = widget->GetComponent<ActionBar>()) bar->SetValue(1.0f);
 }
 
-void RunTickTag(const std::string& tag, const BuffObjRef& buff, ChaState* carrier) {
-    const BuffModel& model = buff->model;
-    if (tag == "+SkillHeal") {
-        QueueHeal(buff->caster, carrier->Self(), OwnSkillNumber(buff, *carrier, 0), DamageInfoTag::periodHeal);
-    } else if (tag == "-Heal") {
-        if (ParamCount(model.onTickParams) == 0) return;
-        const int amount = buff->stack * ParamAt<int>(model.onTickParams, 0);
-        QueueDamage(buff->caster, carrier->Self(), Damage(amount), {DamageInfoTag::periodDamage});
-    } else if (tag == "TickRemove") {
-        Buff::RemoveBuff(buff, carrier);
-    } else if (tag == "HpExtraHurt") {
-        LowHealthHurt(buff, carrier);
-    } else if (tag == "+TickDef") {
-        Give(carrier, BuffRow("护盾"), buff->caster, carrier->Self(), OwnSkillNumber(buff, *carrier, 0), 1.0f, true, true);
-    } else if (tag == "自动回复") {
-        AutoRecovery(buff, carrier);
-    } else if (tag == "SkillActionHud") {
-        FinishAimedShot(buff, carrier);
-    } else if (tag == "套装") {
-        if (buff->stack >= model.maxStack && HasBuffTag(model, "TickClearDebuff")) Buff::ClearRandomDebuff(buff, carrier);
-    }
+using CarrierTags = TagHandlers<const BuffObjRef&, ChaState*>;
+
+const CarrierTags& TickHandlers() {
+    static const CarrierTags handlers{
+        {"+SkillHeal", [](const BuffObjRef& buff, ChaState* carrier) {
+             QueueHeal(buff->caster, carrier->Self(), OwnSkillNumber(buff, *carrier, 0), DamageInfoTag::periodHeal);
+         }},
+        {"-Heal", [](const BuffObjRef& buff, ChaState* carrier) {
+             const Params& params = buff->model.onTickParams;
+             if (ParamCount(params) == 0) return;
+             const int amount = buff->stack * ParamAt<int>(params, 0);
+             QueueDamage(buff->caster, carrier->Self(), Damage(amount), {DamageInfoTag::periodDamage});
+         }},
+        {"TickRemove", [](const BuffObjRef& buff, ChaState* carrier) { Buff::RemoveBuff(buff, carrier); }},
+        {"HpExtraHurt", [](const BuffObjRef& buff, ChaState* carrier) { LowHealthHurt(buff, carrier); }},
+        {"+TickDef", [](const BuffObjRef& buff, ChaState* carrier) {
+             Give(carrier, BuffRow("护盾"), buff->caster, carrier->Self(), OwnSkillNumber(buff, *carrier, 0), 1.0f, true, true);
+         }},
+        {"自动回复", [](const BuffObjRef& buff, ChaState* carrier) { AutoRecovery(buff, carrier); }},
+        {"SkillActionHud", [](const BuffObjRef& buff, ChaState* carrier) { FinishAimedShot(buff, carrier); }},
+        {"套装", [](const BuffObjRef& buff, ChaState* carrier) {
+             const BuffModel& model = buff->model;
+             if (buff->stack >= model.maxStack && HasBuffTag(model, "TickClearDebuff")) Buff::ClearRandomDebuff(buff, carrier);
+         }},
+    };
+    return handlers;
+}
+
+// Power grows one a tick up to 10.
+const CarrierTags& PowerHandlers() {
+    static const CarrierTags handlers{
+        {"+Power", [](const BuffObjRef&, ChaState* carrier) {
+             if (carrier->resource->power <= 9) carrier->ModResource(ChaResource(0, 1, 0));
+         }},
+    };
+    return handlers;
 }
 
 } // namespace
@@ -74,8 +89,7 @@ void RunTickTag(const std::string& tag, const BuffObjRef& buff, ChaState* carrie
 void Buff::AddPower(const BuffObjRef& buff) {
     ChaState* carrier = CarrierOf(buff);
     if (!carrier) return;
-    for (const std::string& tag : TagsOf(buff->model))
-        if (tag == "+Power" && carrier->resource->power <= 9) carrier->ModResource(ChaResource(0, 1, 0));
+    for (const std::string& tag : TagsOf(buff->model)) PowerHandlers().Run(tag, buff, carrier);
 }
 
 void Buff::On流血Tick(const BuffObjRef& buff) {
@@ -90,8 +104,11 @@ void Buff::OnTickBuff(const BuffObjRef& buff) {
     ChaState* carrier = CarrierOf(buff);
     if (!carrier) return;
     const std::vector<std::string> tags = TagsOf(buff->model);
-    for (const std::string& tag : tags) RunTickTag(tag, buff, carrier);
+    for (const std::string& tag : tags) TickHandlers().Run(tag, buff, carrier);
 }
+
+std::vector<std::string> BuffSupport::TickTags() { return TickHandlers().Tags(); }
+std::vector<std::string> BuffSupport::PowerTags() { return PowerHandlers().Tags(); }
 
 void Buff::ClearRandomDebuff(const BuffObjRef&, ChaState* cs) {
     if (!cs) return;

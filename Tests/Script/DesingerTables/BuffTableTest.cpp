@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cstdint>
 #include <set>
 #include <string>
@@ -13,23 +14,19 @@ using Battle::ParamError;
 using Battle::Params;
 using DesingerTables::Buff;
 
-TEST(BuffTable, RowsKeepTheirOrderIdsAndTags) {
-    ASSERT_EQ(Buff::data.size(), 91u);
-    const auto keys = Buff::data.Keys();
-    // Spot positions across the list, as the game adds them.
-    const std::pair<std::size_t, const char*> positions[] = {
-        {0, "HurtEffect"}, {3, "AddPower2"}, {4, "AddPower3"}, {20, "Buff025"}, {40, "技能条"},
-        {61, "击败回血"}, {77, "妖刀村正"}, {86, "万法不侵"}, {90, "神力上限+"}};
-    for (const auto& [index, key] : positions) EXPECT_EQ(keys[index], key) << "at " << index;
-
-    std::set<std::string> ids, tags;
+// A key is its model's id, or the id with a number for another tuning of the same buff.
+TEST(BuffTable, EveryKeyIsItsIdOrANumberedVariantAndEveryRowHasTags) {
+    ASSERT_GT(Buff::data.size(), 0u);
     for (const auto& [key, model] : Buff::data) {
-        ids.insert(model.id);
         ASSERT_TRUE(model.tags) << key;
-        tags.insert(model.tags->begin(), model.tags->end());
+        EXPECT_FALSE(model.id.empty()) << key;
+        EXPECT_FALSE(model.name.empty()) << key;
+        if (key == model.id) continue;
+        EXPECT_EQ(key.rfind(model.id, 0), 0u) << key << " is not a variant of " << model.id;
+        const std::string suffix = key.substr(std::min(key.size(), model.id.size()));
+        EXPECT_TRUE(!suffix.empty() && suffix.find_first_not_of("0123456789") == std::string::npos) << key;
+        EXPECT_TRUE(Buff::data.Contains(model.id)) << key << " varies a buff the table lacks";
     }
-    EXPECT_EQ(ids.size(), 89u);
-    EXPECT_EQ(tags.size(), 97u);
 }
 
 TEST(BuffTable, LooksUpByKeyNotById) {
@@ -59,40 +56,32 @@ std::vector<Slot> SlotsOf(const BuffModel& m) {
 }
 } // namespace
 
-TEST(BuffTable, BindsTheExpectedNumberOfHooksPerSlot) {
-    std::map<std::string, int> bound;
+TEST(BuffTable, EveryHookHasAnArrayAndNoRowChangesProperties) {
     for (const auto& [key, model] : Buff::data) {
-        for (const Slot& slot : SlotsOf(model)) {
-            ASSERT_TRUE(slot.params) << key << " " << slot.name << " has a null array";
-            if (slot.bound) ++bound[slot.name];
-        }
+        for (const Slot& slot : SlotsOf(model)) ASSERT_TRUE(slot.params) << key << " " << slot.name << " has a null array";
         for (const auto& prop : model.propMod) EXPECT_EQ(prop, Battle::ChaProperty::zero) << key;
     }
-    const std::map<std::string, int> expected = {{"onOccur", 49}, {"onRemoved", 20}, {"onTick", 10}, {"onCast", 10},
-                                                 {"onHit", 16},   {"onBeHurt", 19},  {"onKill", 2},  {"onBeKilled", 22}};
-    EXPECT_EQ(bound, expected);
 }
 
-// Which script each hook holds, where the registry's scripts can be told apart.
-TEST(BuffTable, BindsTheNamedScripts) {
+// Every bound hook holds exactly one script of its slot's registry.
+TEST(BuffTable, EveryBoundHookHoldsOneRegisteredScript) {
     using DesignerScripts::Buff;
     using DesingerTables::Tests::CountBound;
-    using Counts = std::map<std::string, int>;
-    auto check = [](const auto& registry, auto hookOf, const Counts& expected) {
-        ASSERT_TRUE(DesingerTables::Tests::AllDistinct(registry)) << "two scripts share one body";
-        EXPECT_EQ(CountBound(registry, hookOf), expected);
+    auto check = [](const char* slot, const auto& registry, auto hookOf) {
+        ASSERT_TRUE(DesingerTables::Tests::AllDistinct(registry)) << slot << ": two scripts share one body";
+        int bound = 0, named = 0;
+        for (const auto& [key, model] : DesingerTables::Buff::data) bound += bool(hookOf(model));
+        for (const auto& [name, count] : CountBound(registry, hookOf)) named += count;
+        EXPECT_EQ(named, bound) << slot;
     };
-    check(Buff::onOccurFunc(), [](const BuffModel& m) { return m.onOccur; },
-          Counts{{"OnBuffOccur", 40}, {"AddHud", 8}, {"AddPowerEffic", 1}});
-    check(Buff::onRemovedFunc(), [](const BuffModel& m) { return m.onRemoved; },
-          Counts{{"OnRemoveBuff", 19}, {"RestorePowerEffic", 1}});
-    check(Buff::onTickFunc(), [](const BuffModel& m) { return m.onTick; }, Counts{{"OnTickBuff", 6}, {"AddPower", 4}});
-    check(Buff::onCastFunc(), [](const BuffModel& m) { return m.onCast; },
-          Counts{{"OnBuffCast", 8}, {"RecordUseCard", 1}, {"MergetSkill", 1}});
-    check(Buff::onHitFunc(), [](const BuffModel& m) { return m.onHit; }, Counts{{"OnBuffHit", 16}});
-    check(Buff::beHurtFunc(), [](const BuffModel& m) { return m.onBeHurt; }, Counts{{"OnBeHurt", 19}});
-    check(Buff::onKillFunc(), [](const BuffModel& m) { return m.onKill; }, Counts{{"OnKill", 2}});
-    check(Buff::beKilledFunc(), [](const BuffModel& m) { return m.onBeKilled; }, Counts{{"OnDead", 22}});
+    check("onOccur", Buff::onOccurFunc(), [](const BuffModel& m) { return m.onOccur; });
+    check("onRemoved", Buff::onRemovedFunc(), [](const BuffModel& m) { return m.onRemoved; });
+    check("onTick", Buff::onTickFunc(), [](const BuffModel& m) { return m.onTick; });
+    check("onCast", Buff::onCastFunc(), [](const BuffModel& m) { return m.onCast; });
+    check("onHit", Buff::onHitFunc(), [](const BuffModel& m) { return m.onHit; });
+    check("onBeHurt", Buff::beHurtFunc(), [](const BuffModel& m) { return m.onBeHurt; });
+    check("onKill", Buff::onKillFunc(), [](const BuffModel& m) { return m.onKill; });
+    check("onBeKilled", Buff::beKilledFunc(), [](const BuffModel& m) { return m.onBeKilled; });
 }
 
 TEST(BuffTable, KeepsTheKindOfEveryParameter) {

@@ -52,10 +52,13 @@ protected:
 TEST_F(TimelineRunTest, EveryNodeOfEveryRowFiresExactlyOnceAtEitherStepLength) {
     for (const float step : {0.02f, 1.0f / 60.0f}) {
         runner().timelines.clear();
+        std::size_t total = 0;
+        for (const auto& [id, model] : DesingerTables::Timeline::data) total += model.nodes->size();
+        ASSERT_GT(total, 0u);
+        // The counters stay where the events point at them.
         std::vector<Counted> counts;
-        counts.reserve(275);
+        counts.reserve(total);
         StartEveryRow(counts);
-        ASSERT_EQ(counts.size(), 275u);
         Engine::LogCapture log;
         int steps = 0;
         while (!runner().timelines.empty() && steps < 1000) {

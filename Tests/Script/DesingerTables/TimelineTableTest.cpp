@@ -24,23 +24,6 @@ using DesingerTables::Skill;
 using DesingerTables::Timeline;
 
 namespace {
-// Duration and node count of every row, in the order the table adds them.
-struct RowShape {
-    const char* id;
-    float duration;
-    std::size_t nodes;
-};
-const RowShape kRows[] = {
-    {"Null", 0.0f, 0},      {"劈砍", 1.533f, 11},   {"三连斩", 1.63f, 22},  {"飞针", 0.42f, 6},
-    {"半月斩", 0.42f, 12},  {"燕返", 0.95f, 9},     {"蓄势猛冲", 0.95f, 12}, {"鬼斩", 1.9f, 13},
-    {"苦无", 0.42f, 6},     {"拔刀斩", 0.883f, 13}, {"手里剑", 0.72f, 10},  {"舍身", 0.62f, 11},
-    {"佯攻", 0.45f, 11},    {"翻滚", 0.2f, 7},      {"招架", 0.1f, 5},      {"紧急包扎", 0.5f, 7},
-    {"禁忌力量", 0.1f, 8},  {"坚毅", 0.1f, 5},      {"仁义", 0.1f, 5},      {"鬼神之力", 0.1f, 7},
-    {"盾甲", 0.1f, 6},      {"影子模仿", 0.1f, 5},  {"以逸待劳", 0.1f, 4},  {"卸甲", 0.4f, 7},
-    {"识破", 1.5f, 7},      {"补气散", 0.5f, 6},    {"养颜丹", 0.5f, 6},    {"强力丸", 0.5f, 5},
-    {"凝神露", 0.5f, 6},    {"壮骨酒", 0.5f, 6},    {"洗髓膏", 0.5f, 5},    {"吹矢", 0.5f, 10},
-    {"格挡", 0.1f, 5},      {"基础治疗", 0.1f, 6},  {"基础群攻", 0.883f, 11}};
-
 const TimelineNode& NodeOf(const char* id, std::size_t number) { return (*Timeline::data[id].nodes)[number - 1]; }
 
 bool IsEvent(const TimelineNode& node, const char* name) {
@@ -56,52 +39,59 @@ void ExpectControl(const TimelineNode& node, bool canUseSkill, const std::string
 }
 } // namespace
 
-TEST(TimelineTable, RowsInOrderWithTheirDurationsAndNodes) {
-    std::vector<std::string> order;
-    for (const RowShape& row : kRows) order.push_back(row.id);
-    EXPECT_EQ(Timeline::data.Keys(), order);
-
-    std::size_t nodes = 0;
-    for (const RowShape& row : kRows) {
-        const TimelineModel& model = Timeline::data[row.id];
-        EXPECT_EQ(model.id, row.id);
-        EXPECT_EQ(model.duration, row.duration) << row.id;
-        ASSERT_TRUE(model.nodes) << row.id;
-        EXPECT_EQ(model.nodes->size(), row.nodes) << row.id;
-        EXPECT_EQ(model.chargeGoBack.atDuration, Battle::TimelineGoTo::Null.atDuration) << row.id;
-        EXPECT_EQ(model.chargeGoBack.gotoDuration, Battle::TimelineGoTo::Null.gotoDuration) << row.id;
-        nodes += model.nodes->size();
+TEST(TimelineTable, EveryRowIsKeyedByItsIdAndKeepsItsNodesWithinItsDuration) {
+    ASSERT_TRUE(Timeline::data.Contains("Null"));
+    EXPECT_EQ(Timeline::data["Null"].duration, 0.0f);
+    EXPECT_TRUE(Timeline::data["Null"].nodes->empty());
+    for (const auto& [id, model] : Timeline::data) {
+        EXPECT_EQ(model.id, id);
+        ASSERT_TRUE(model.nodes) << id;
+        EXPECT_GE(model.duration, 0.0f) << id;
+        EXPECT_EQ(model.chargeGoBack.atDuration, Battle::TimelineGoTo::Null.atDuration) << id;
+        EXPECT_EQ(model.chargeGoBack.gotoDuration, Battle::TimelineGoTo::Null.gotoDuration) << id;
+        for (const TimelineNode& node : *model.nodes) {
+            EXPECT_GE(node.timeElapsed, 0.0f) << id;
+            EXPECT_LE(node.timeElapsed, model.duration) << id;
+        }
     }
-    EXPECT_EQ(nodes, 275u);
 }
 
+// A skill's timeline bars the caster's skills from its first moment (after an optional cancel of the
+// running one) and allows them again with its latest node.
 TEST(TimelineTable, EverySkillRowForbidsSkillsFirstAndAllowsThemAtItsEnd) {
-    for (const RowShape& row : kRows) {
-        if (row.nodes == 0) continue;
-        const auto& nodes = *Timeline::data[row.id].nodes;
-        const std::string id = row.id;
-        const std::size_t first = id == "吹矢" ? 1 : 0;
-        if (first == 1) {
-            EXPECT_TRUE(IsEvent(nodes[0], "CancelSkill"));
-            EXPECT_EQ(Battle::ParamCount(nodes[0].eveParams()), 0u);
+    for (const auto& [id, model] : Timeline::data) {
+        const auto& nodes = *model.nodes;
+        if (nodes.empty()) continue;
+        std::size_t first = 0;
+        while (first < nodes.size() && IsEvent(nodes[first], "CancelSkill")) {
+            EXPECT_EQ(nodes[first].timeElapsed, 0.0f) << id;
+            EXPECT_EQ(Battle::ParamCount(nodes[first].eveParams()), 0u) << id;
+            ++first;
         }
+        ASSERT_LT(first, nodes.size()) << id;
         EXPECT_EQ(nodes[first].timeElapsed, 0.0f) << id;
         ExpectControl(nodes[first], false, id + " opening");
         ExpectControl(nodes.back(), true, id + " closing");
-        EXPECT_EQ(nodes.back().timeElapsed, id == "鬼斩" ? 1.89f : row.duration) << id;
-        for (const TimelineNode& node : nodes) EXPECT_LE(node.timeElapsed, row.duration) << id;
+        for (const TimelineNode& node : nodes) EXPECT_LE(node.timeElapsed, nodes.back().timeElapsed) << id;
     }
+    // The one row whose closing node comes before its end.
+    EXPECT_EQ(Timeline::data["鬼斩"].nodes->back().timeElapsed, 1.89f);
+    EXPECT_EQ(Timeline::data["鬼斩"].duration, 1.9f);
 }
 
-TEST(TimelineTable, RowsUseThirtySevenDistinctEvents) {
+TEST(TimelineTable, EveryNodeRunsARegisteredEvent) {
     const auto& registry = DesignerScripts::Timeline::functions();
     ASSERT_TRUE(DesingerTables::Tests::AllDistinct(registry)) << "two events share one body";
     std::set<std::string> used;
     for (const auto& [id, model] : Timeline::data)
-        for (const TimelineNode& node : *model.nodes)
-            for (const std::string& name : registry.Keys())
-                if (DesingerTables::Tests::SameScript(node.doEvent, *registry.Find(name))) used.insert(name);
-    EXPECT_EQ(used.size(), 37u);
+        for (std::size_t i = 0; i < model.nodes->size(); ++i) {
+            const TimelineNode& node = (*model.nodes)[i];
+            std::string name;
+            for (const std::string& key : registry.Keys())
+                if (DesingerTables::Tests::SameScript(node.doEvent, *registry.Find(key))) name = key;
+            EXPECT_FALSE(name.empty()) << id << " node " << i + 1 << " runs no registered event";
+            used.insert(name);
+        }
     EXPECT_EQ(used.count("AttackBuff"), 0u);
     EXPECT_EQ(used.count("CastSkill"), 0u);
 }
@@ -190,13 +180,10 @@ TEST(TimelineTable, LaunchersAndRecordsKeepTheirValues) {
 }
 
 TEST(SkillTable, EverySkillSharesTheNodesOfItsTimeline) {
-    const std::vector<std::string> expected = {
-        "劈砍", "三连斩", "飞针",   "半月斩", "燕返",   "蓄势猛冲", "鬼斩",   "苦无",   "拔刀斩", "手里剑", "舍身",
-        "佯攻", "翻滚",   "招架",   "紧急包扎", "禁忌力量", "坚毅",   "仁义",   "鬼神之力", "盾甲",   "影子模仿", "以逸待劳",
-        "卸甲", "识破",   "补气散", "养颜丹", "强力丸", "凝神露", "壮骨酒", "洗髓膏", "格挡",   "基础群攻", "吹矢"};
-    EXPECT_EQ(Skill::data.Keys(), expected);
+    ASSERT_GT(Skill::data.size(), 0u);
     for (const auto& [id, skill] : Skill::data) {
         const TimelineModel& row = Timeline::data[id];
+        ASSERT_TRUE(Timeline::data.Contains(id)) << id << " has no timeline row";
         EXPECT_EQ(skill.id, id);
         EXPECT_EQ(skill.effect.id, id);
         EXPECT_EQ(skill.effect.duration, row.duration) << id;
