@@ -1,4 +1,5 @@
 #include "Script/Audio/AudioManager.h"
+#include "Engine/Core/Reflection.h"
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Scheduler.h"
@@ -258,3 +259,5 @@ void AudioManager::Resume(SoundType type, const std::string& clipName) {
 }
 
 } // namespace Manager
+
+ENGINE_REGISTER_TYPE_AS(Manager::AudioManager, "AudioManager")

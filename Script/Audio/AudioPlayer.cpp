@@ -1,4 +1,5 @@
 #include "Script/Audio/AudioPlayer.h"
+#include "Engine/Core/Reflection.h"
 
 #include "Engine/Resources/SceneManager.h"
 #include "Script/Audio/AudioManager.h"
@@ -31,3 +32,5 @@ void AudioPlayer::PlayBgm(const Engine::Scene& scene) {
 }
 
 } // namespace Manager
+
+ENGINE_REGISTER_TYPE_AS(Manager::AudioPlayer, "AudioPlayer")

@@ -1,4 +1,5 @@
 #include "Script/Audio/SoundSource.h"
+#include "Engine/Core/Reflection.h"
 
 #include "Engine/Audio/Audio.h"
 #include "Engine/Audio/AudioBackend.h"
@@ -62,3 +63,5 @@ void SoundSource::PlayClipAtPoint(const Engine::AudioClip& clip, glm::vec3, floa
 }
 
 } // namespace Manager
+
+ENGINE_REGISTER_TYPE_AS(Manager::SoundSource, "SoundSource")

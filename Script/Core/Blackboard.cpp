@@ -1,4 +1,5 @@
 #include "Script/Core/Blackboard.h"
+#include "Engine/Core/Reflection.h"
 
 #include <algorithm>
 
@@ -21,3 +22,5 @@ void Blackboard::FixedUpdate() {
 }
 
 } // namespace GameUtility
+
+ENGINE_REGISTER_TYPE_AS(GameUtility::Blackboard, "Blackboard")

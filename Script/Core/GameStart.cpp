@@ -1,4 +1,5 @@
 #include "Script/Core/GameStart.h"
+#include "Engine/Core/Reflection.h"
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Instantiate.h"
@@ -68,3 +69,6 @@ void ScreenAdape::Start() {
 }
 
 } // namespace Manager
+
+ENGINE_REGISTER_TYPE_AS(Manager::GameStart, "GameStart")
+ENGINE_REGISTER_TYPE_AS(Manager::ScreenAdape, "ScreenAdape")

@@ -1,4 +1,5 @@
 #include "Script/Core/Loading.h"
+#include "Engine/Core/Reflection.h"
 
 #include <algorithm>
 
@@ -76,3 +77,5 @@ void Loading::UpdateProgress(float value) {
 }
 
 } // namespace Manager
+
+ENGINE_REGISTER_TYPE_AS(Manager::Loading, "Loading")

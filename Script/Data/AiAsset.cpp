@@ -1,4 +1,5 @@
 #include "Script/Data/AiAsset.h"
+#include "Engine/Core/Reflection.h"
 
 #include "Battle/ChaState.h"
 #include "Battle/SceneVariants.h"
@@ -31,3 +32,5 @@ Battle::SkillObjRef AiAsset::TryRandomSkill() {
 }
 
 } // namespace Config
+
+ENGINE_REGISTER_TYPE_AS(Config::AiAsset, "AiAsset")

@@ -1,4 +1,5 @@
 #include "Script/Data/BattleCardListAsset.h"
+#include "Engine/Core/Reflection.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -94,3 +95,5 @@ void BattleCardListAsset::ValidateCurrentId() {
 }
 
 } // namespace Data
+
+ENGINE_REGISTER_TYPE_AS(Data::BattleCardListAsset, "BattleCardListAsset")

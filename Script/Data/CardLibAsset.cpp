@@ -1,4 +1,5 @@
 #include "Script/Data/CardLibAsset.h"
+#include "Engine/Core/Reflection.h"
 
 #include <algorithm>
 
@@ -41,3 +42,6 @@ void CardLibAsset::LevelUp(const CardInfoPtr& card) {
 }
 
 } // namespace Data
+
+ENGINE_REGISTER_TYPE_AS(Data::CardLibAsset, "CardLibAsset")
+ENGINE_REGISTER_TYPE_AS(Data::CardInfoAsset, "CardInfoAsset")

@@ -1,4 +1,5 @@
 #include "Script/Data/DropGroupAsset.h"
+#include "Engine/Core/Reflection.h"
 
 #include <stdexcept>
 
@@ -50,3 +51,5 @@ void DropGroupAsset::DropAll(const DropItem& item, const DropRandom& random) {
 }
 
 } // namespace Config
+
+ENGINE_REGISTER_TYPE_AS(Config::DropGroupAsset, "DropGroupAsset")

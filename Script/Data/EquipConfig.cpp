@@ -1,4 +1,5 @@
 #include "Script/Data/EquipConfig.h"
+#include "Engine/Core/Reflection.h"
 
 #include <stdexcept>
 
@@ -30,3 +31,6 @@ int EquipLevelConfig::GetCost(int level) const { return AtLevel(cost, level, "co
 int EquipLevelConfig::GetPrice(int level) const { return AtLevel(price, level, "price"); }
 
 } // namespace Config
+
+ENGINE_REGISTER_TYPE_AS(Config::EquipAsset, "EquipAsset")
+ENGINE_REGISTER_TYPE_AS(Config::EquipLevelConfig, "EquipLevelConfig")

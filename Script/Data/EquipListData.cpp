@@ -1,4 +1,5 @@
 #include "Script/Data/EquipListData.h"
+#include "Engine/Core/Reflection.h"
 
 #include <algorithm>
 #include <optional>
@@ -95,3 +96,5 @@ void EquipListData::Clear() {
 }
 
 } // namespace Data
+
+ENGINE_REGISTER_TYPE_AS(Data::EquipListData, "EquipListData")

@@ -1,4 +1,5 @@
 #include "Script/Data/LevelListConfig.h"
+#include "Engine/Core/Reflection.h"
 
 #include <stdexcept>
 
@@ -65,3 +66,5 @@ Engine::Ref<Engine::Sprite> LevelListConfig::GetMiniBg(int level) const { return
 std::string LevelListConfig::GetEnvPath(int level) const { return InList(level) ? list[size_t(level)].envPath : std::string(); }
 
 } // namespace Config
+
+ENGINE_REGISTER_TYPE_AS(Config::LevelListConfig, "LevelListConfig")

@@ -1,4 +1,5 @@
 #include "Script/Data/LevelListData.h"
+#include "Engine/Core/Reflection.h"
 
 #include <algorithm>
 
@@ -31,3 +32,5 @@ LevelData LevelListData::GetData(int level) const {
 std::optional<std::string> LevelListData::FormatTime(int) const { return std::nullopt; }
 
 } // namespace Data
+
+ENGINE_REGISTER_TYPE_AS(Data::LevelListData, "LevelListData")

@@ -1,4 +1,5 @@
 #include "Script/Data/MonsterAsset.h"
+#include "Engine/Core/Reflection.h"
 
 #include <algorithm>
 
@@ -20,3 +21,5 @@ void MonsterAsset::AppleBuff(const std::vector<std::string>& added) {
 }
 
 } // namespace Config
+
+ENGINE_REGISTER_TYPE_AS(Config::MonsterAsset, "MonsterAsset")

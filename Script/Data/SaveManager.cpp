@@ -1,4 +1,5 @@
 #include "Script/Data/SaveManager.h"
+#include "Engine/Core/Reflection.h"
 
 #include <set>
 #include <stdexcept>
@@ -168,3 +169,6 @@ void SaveManager::Awake() {
 }
 
 } // namespace Manager
+
+ENGINE_REGISTER_TYPE_AS(Data::SaveDataAsset, "SaveDataAsset")
+ENGINE_REGISTER_TYPE_AS(Manager::SaveManager, "SaveManager")

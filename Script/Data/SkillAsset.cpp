@@ -1,4 +1,5 @@
 #include "Script/Data/SkillAsset.h"
+#include "Engine/Core/Reflection.h"
 
 #include <algorithm>
 #include <charconv>
@@ -69,3 +70,5 @@ std::string SkillAsset::ShortFloat(float value) {
 }
 
 } // namespace Config
+
+ENGINE_REGISTER_TYPE_AS(Config::SkillAsset, "SkillAsset")

@@ -1,4 +1,5 @@
 #include "Script/Data/TutorialData.h"
+#include "Engine/Core/Reflection.h"
 
 #include <algorithm>
 
@@ -25,3 +26,5 @@ bool TutorialData::CheckCanShowTutorial(const Config::TutorialInfo& info, bool f
 }
 
 } // namespace Data
+
+ENGINE_REGISTER_TYPE_AS(Data::TutorialData, "TutorialData")

@@ -1,4 +1,5 @@
 #include "Script/UI/CardView.h"
+#include "Engine/Core/Reflection.h"
 
 #include <stdexcept>
 
@@ -89,3 +90,5 @@ void CardView::SetPower(int power) {
 }
 
 } // namespace Manager
+
+ENGINE_REGISTER_TYPE_AS(Manager::CardView, "CardView")

@@ -1,4 +1,5 @@
 #include "Script/UI/ToastHandler.h"
+#include "Engine/Core/Reflection.h"
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/World.h"
@@ -66,3 +67,5 @@ void ToastHandler::Move(float speed, int targetPos) {
 }
 
 } // namespace Manager
+
+ENGINE_REGISTER_TYPE_AS(Manager::ToastHandler, "ToastHandler")

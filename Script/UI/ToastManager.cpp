@@ -1,4 +1,5 @@
 #include "Script/UI/ToastManager.h"
+#include "Engine/Core/Reflection.h"
 
 #include <stdexcept>
 
@@ -38,3 +39,5 @@ void ToastManager::ToastMove(float speed) {
 }
 
 } // namespace Manager
+
+ENGINE_REGISTER_TYPE_AS(Manager::ToastManager, "ToastManager")

@@ -1,4 +1,5 @@
 #include "Script/UI/UIBase.h"
+#include "Engine/Core/Reflection.h"
 
 #include "Engine/Core/Log.h"
 
@@ -65,3 +66,5 @@ void UIBase::PopToRoot() {
 }
 
 } // namespace Manager
+
+ENGINE_REGISTER_TYPE_AS(Manager::UIBase, "UIBase")

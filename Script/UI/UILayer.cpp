@@ -1,4 +1,5 @@
 #include "Script/UI/UILayer.h"
+#include "Engine/Core/Reflection.h"
 
 #include <stdexcept>
 
@@ -34,3 +35,5 @@ void UILayer::OnDestroy() {
 }
 
 } // namespace Manager
+
+ENGINE_REGISTER_TYPE_AS(Manager::UILayer, "UILayer")

@@ -12,7 +12,6 @@
 #include "Engine/Platform/Preferences.h"
 #include "Engine/Resources/Resources.h"
 #include "Script/Core/GameState.h"
-#include "Script/Core/GameTypes.h"
 #include "Script/Data/ConfigManager.h"
 #include "Script/Data/DataManager.h"
 
@@ -22,7 +21,6 @@ namespace GameTest {
 class GameDataTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        GameUtility::RegisterFoundationTypes();
         Engine::World::Reset();
         Engine::Resources::SetRoot(CARDGAME_FIXTURES "/Game");
         Manager::ConfigManager::configDict().clear();

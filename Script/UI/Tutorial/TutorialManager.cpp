@@ -1,4 +1,5 @@
 #include "Script/UI/Tutorial/TutorialManager.h"
+#include "Engine/Core/Reflection.h"
 
 #include "UI/Tutorial/TutorialPanle.h"
 
@@ -31,3 +32,5 @@ void TutorialManager::TryShowTutorial(Data::TutorialType id, Engine::Transform* 
 }
 
 } // namespace Manager
+
+ENGINE_REGISTER_TYPE_AS(Manager::TutorialManager, "TutorialManager")

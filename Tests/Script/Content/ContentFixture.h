@@ -11,7 +11,6 @@
 #include "Engine/Core/World.h"
 #include "Engine/Resources/Resources.h"
 #include "Script/Core/GameState.h"
-#include "Script/Core/GameTypes.h"
 #include "Script/Data/ConfigManager.h"
 #include "Script/Data/DataManager.h"
 
@@ -22,7 +21,6 @@ namespace ContentTest {
 class ShippedContent : public ::testing::Test {
 protected:
     void SetUp() override {
-        GameUtility::RegisterFoundationTypes();
         Engine::World::Reset();
         Engine::Resources::SetRoot(CARDGAME_RESOURCES);
         Manager::ConfigManager::configDict().clear();

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <stdexcept>
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/UI/Text.h"
@@ -7,7 +8,6 @@
 #include "UI/DropItemView.h"
 #include "UI/EndPanel.h"
 #include "Script/UI/UILayer.h"
-#include "Script/Core/GameTypes.h"
 
 namespace {
 
@@ -112,7 +112,6 @@ namespace {
 
 // The shipped template opens on the tip layer and wires every node the panel reads.
 TEST(EndPanelTemplate, ShowPushesTheResultWithItsNodesAndButton) {
-    GameUtility::RegisterFoundationTypes();
     Engine::World::Reset();
     Engine::Resources::SetRoot(CARDGAME_RESOURCES);
     Manager::UILayer::layers().clear();
@@ -131,6 +130,14 @@ TEST(EndPanelTemplate, ShowPushesTheResultWithItsNodesAndButton) {
     Manager::UILayer::layers().clear();
     Engine::Resources::UnloadAll();
     Engine::World::Reset();
+}
+
+TEST(EndPanelTemplate, WithoutATipLayerShowFailsLikeEveryPanelAfterTheResultIsRecorded) {
+    Manager::UILayer::layers().clear();
+    EndPanel::Shown().clear();
+    EXPECT_THROW(EndPanel::Show(true), std::out_of_range);
+    EXPECT_EQ(EndPanel::Shown(), std::vector<bool>{true}) << "the battle's log still has the result";
+    EndPanel::Shown().clear();
 }
 
 } // namespace
