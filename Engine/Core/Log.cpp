@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <exception>
 
+#include "Engine/Core/Utf8.h"
+
 namespace Engine {
 namespace {
 
@@ -33,9 +35,11 @@ void Log::Info(std::string_view message) { Write(LogLevel::Log, message); }
 void Log::Warning(std::string_view message) { Write(LogLevel::Warning, message); }
 void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }
 
-void Log::Write(LogLevel level, std::string_view message) {
+void Log::Write(LogLevel level, std::string_view raw) {
+    // Messages quote files and input; a stray byte of them must not leave a log line that is not UTF-8.
+    const std::string message = Utf8::EscapeInvalid(raw);
     LogState& state = State();
-    if (state.capturing) state.captured.push_back({level, std::string(message)});
+    if (state.capturing) state.captured.push_back({level, message});
     bool toStderr = state.capturing ? state.echo : level >= state.minimum;
     if (toStderr) std::fprintf(stderr, "%s%.*s\n", Prefix(level), int(message.size()), message.data());
 }

@@ -7,6 +7,8 @@
 #include "Engine/Resources/Resources.h"
 
 #include <charconv>
+#include <stdexcept>
+#include <unordered_set>
 #include <cmath>
 #include <cstdlib>
 
@@ -43,6 +45,11 @@ bool RelativePath(const Transform& root, const Transform& target, std::string& p
 void LoadContext::Fail(std::string_view key, std::string_view expected, const Json& got) {
     errors.push_back(std::string(key) + ": expected " + std::string(expected) + ", got " +
                      std::string(FieldCodec::KindName(got)));
+}
+
+void LoadContext::FailRange(std::string_view key, std::string_view kind, std::string_view range, const Json& got) {
+    errors.push_back(std::string(key) + ": expected " + std::string(kind) + " in range " + std::string(range) + ", got " +
+                     got.dump(-1, ' ', false, Json::error_handler_t::replace));
 }
 
 void LoadContext::ResolveDeferred() {
@@ -117,6 +124,13 @@ bool ReadFloat(const Json& json, float& value) {
     return true;
 }
 
+std::string FloatRangeText() {
+    char text[32];
+    auto result = std::to_chars(text, text + sizeof(text), std::numeric_limits<float>::max());
+    std::string largest(text, result.ptr);
+    return "-" + largest + ".." + largest;
+}
+
 double FiniteForJson(double value) {
     if (std::isnan(value)) return 0.0;
     if (std::isinf(value)) return std::copysign(std::numeric_limits<double>::max(), value);
@@ -158,7 +172,7 @@ void Load(Color& value, const Json& json, LoadContext& context, const std::strin
     for (int i = 0; i < 4; ++i) {
         auto it = json.find(names[i]);
         if (it == json.end()) continue;
-        if (!ReadFloat(*it, *channels[i])) context.Fail(key + "." + names[i], "float in range", *it);
+        Load(*channels[i], *it, context, key + "." + names[i]);
     }
 }
 
@@ -258,6 +272,21 @@ bool FromJsonText(Object& object, std::string_view text, std::string& error) {
     bool ok = FromJson(object, json, context);
     if (!ok) error = context.errors.front();
     return ok;
+}
+
+Json ParseUniqueKeys(std::string_view text) {
+    std::vector<std::unordered_set<std::string>> open;
+    auto check = [&open](int, Json::parse_event_t event, Json& parsed) {
+        if (event == Json::parse_event_t::object_start) open.emplace_back();
+        else if (event == Json::parse_event_t::object_end && !open.empty()) open.pop_back();
+        else if (event == Json::parse_event_t::key && !open.empty()) {
+            std::string key = parsed.get<std::string>();
+            if (!open.back().insert(key).second)
+                throw std::invalid_argument("the key \"" + key + "\" appears twice in one object");
+        }
+        return true;
+    };
+    return Json::parse(text, check);
 }
 
 void CopyFields(const Object& source, Object& target, CopyContext& context) {

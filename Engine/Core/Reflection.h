@@ -38,12 +38,14 @@ struct LoadContext {
     // Resolves a relative path inside the tree being built; null means no tree (plain assets).
     std::function<GameObject*(std::string_view path)> resolvePath;
     std::vector<std::function<void(LoadContext&)>> deferred;
-    // For save files: a key the type does not declare is an error, and every declared key the JSON
-    // lacks is noted (with its key path) in missingKeys.
+    // For save files: a key the type does not declare is an error, null where a list belongs is an
+    // error, and every declared key the JSON lacks is noted (with its key path) in missingKeys.
     bool strictKeys = false;
     std::vector<std::string> missingKeys;
 
     void Fail(std::string_view key, std::string_view expected, const Json& got);
+    // A value of the right kind outside what the field holds: names the range and the value itself.
+    void FailRange(std::string_view key, std::string_view kind, std::string_view range, const Json& got);
     void Fail(std::string_view key, std::string message) { errors.push_back(std::string(key) + ": " + message); }
     bool Ok() const { return errors.empty(); }
     // Runs the deferred reference resolutions (call once the tree is complete).
@@ -104,6 +106,15 @@ double FloatForJson(float value);
 double FiniteForJson(double value);
 std::string_view KindName(const Json& json);
 
+template <typename T> bool FitsIn(long long read) {
+    return read >= static_cast<long long>(std::numeric_limits<T>::min()) &&
+           (read <= 0 || static_cast<unsigned long long>(read) <= static_cast<unsigned long long>(std::numeric_limits<T>::max()));
+}
+template <typename T> std::string RangeText() {
+    return std::to_string(std::numeric_limits<T>::min()) + ".." + std::to_string(std::numeric_limits<T>::max());
+}
+std::string FloatRangeText();
+
 inline Json Save(bool value, SaveContext&) { return value; }
 inline void Load(bool& value, const Json& json, LoadContext& context, const std::string& key) {
     if (json.is_boolean()) value = json.get<bool>();
@@ -119,9 +130,7 @@ template <typename T>
 void Load(T& value, const Json& json, LoadContext& context, const std::string& key) {
     long long read = 0;
     if (!ReadInteger(json, read)) return context.Fail(key, "int", json);
-    if (read < static_cast<long long>(std::numeric_limits<T>::min()) ||
-        (read > 0 && static_cast<unsigned long long>(read) > static_cast<unsigned long long>(std::numeric_limits<T>::max())))
-        return context.Fail(key, "int in range", json);
+    if (!FitsIn<T>(read)) return context.FailRange(key, "int", RangeText<T>(), json);
     value = static_cast<T>(read);
 }
 
@@ -131,14 +140,19 @@ Json Save(T value, SaveContext&) { return static_cast<long long>(value); }
 template <typename T>
     requires std::is_enum_v<T>
 void Load(T& value, const Json& json, LoadContext& context, const std::string& key) {
+    using Underlying = std::underlying_type_t<T>;
     long long read = 0;
-    if (ReadInteger(json, read)) value = static_cast<T>(read);
-    else context.Fail(key, "enum (int)", json);
+    if (!ReadInteger(json, read)) return context.Fail(key, "enum (int)", json);
+    // Wider values would wrap into another member.
+    if (!FitsIn<Underlying>(read)) return context.FailRange(key, "enum", RangeText<Underlying>(), json);
+    value = static_cast<T>(read);
 }
 
 inline Json Save(float value, SaveContext&) { return FloatForJson(value); }
 inline void Load(float& value, const Json& json, LoadContext& context, const std::string& key) {
-    if (!ReadFloat(json, value)) context.Fail(key, "float in range", json);
+    if (ReadFloat(json, value)) return;
+    if (json.is_number()) context.FailRange(key, "float", FloatRangeText(), json);
+    else context.Fail(key, "float", json);
 }
 inline Json Save(double value, SaveContext&) { return FiniteForJson(value); }
 inline void Load(double& value, const Json& json, LoadContext& context, const std::string& key) {
@@ -170,7 +184,7 @@ template <int N> void LoadVector(glm::vec<N, float>& value, const Json& json, Lo
     for (int i = 0; i < N; ++i) {
         auto it = json.find(keys[i]);
         if (it == json.end()) continue;
-        if (!ReadFloat(*it, value[i])) context.Fail(key + "." + keys[i], "float in range", *it);
+        Load(value[i], *it, context, key + "." + keys[i]);
     }
 }
 template <int N> Json Save(const glm::vec<N, float>& value, SaveContext&) { return SaveVector<N>(value); }
@@ -260,9 +274,10 @@ template <typename T> Json Save(const std::vector<T>& values, SaveContext& conte
     for (const T& value : values) json.push_back(Save(value, context));
     return json;
 }
-// An array replaces the whole list; null reads as empty.
+// An array replaces the whole list; null reads as empty, except in a save file, where the game
+// never writes it.
 template <typename T> void Load(std::vector<T>& values, const Json& json, LoadContext& context, const std::string& key) {
-    if (json.is_null()) {
+    if (json.is_null() && !context.strictKeys) {
         values.clear();
         return;
     }
@@ -387,6 +402,9 @@ std::string ToJsonText(const Object& object);
 // Overwrites the fields whose keys are present; false (errors in context) on a kind mismatch.
 bool FromJson(Object& object, const Json& json, LoadContext& context, const std::string& keyPrefix = "");
 bool FromJsonText(Object& object, std::string_view text, std::string& error);
+// Parses text in which no object holds a key twice (the parser would keep only the last); throws
+// std::invalid_argument naming the key, or the parser's own error for malformed text.
+Json ParseUniqueKeys(std::string_view text);
 void CopyFields(const Object& source, Object& target, CopyContext& context);
 
 template <Record T> Json RecordToJson(const T& record) {

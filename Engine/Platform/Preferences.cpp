@@ -1,10 +1,10 @@
 #include "Engine/Platform/Preferences.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Reflection.h"
 #include "Engine/Platform/Files.h"
 #include "Engine/Platform/Paths.h"
 
-#include <cfloat>
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -62,9 +62,9 @@ int PreferenceStore::GetInt(const std::string& key, int fallback) const {
 float PreferenceStore::GetFloat(const std::string& key, float fallback) const {
     auto it = _values.find(key);
     // A hand-edited 1 is as good as 1.0; a value beyond the float range reads as absent.
-    if (it == _values.end() || !it->is_number()) return fallback;
-    double value = it->get<double>();
-    return std::isfinite(value) && std::fabs(value) <= double(FLT_MAX) ? float(value) : fallback;
+    // The shortest text of the largest float reads as a double just above it and still counts.
+    float value = 0;
+    return it != _values.end() && FieldCodec::ReadFloat(*it, value) ? value : fallback;
 }
 
 std::string PreferenceStore::GetString(const std::string& key, const std::string& fallback) const {
@@ -78,7 +78,8 @@ void PreferenceStore::SetFloat(const std::string& key, float value) {
         Log::Warning("Preferences: ignored non-finite value for " + key);
         return;
     }
-    Set(key, double(value));
+    // The float's own shortest text (0.8), not that of the double it widens to (0.800000011920929).
+    Set(key, FieldCodec::FloatForJson(value));
 }
 void PreferenceStore::SetString(const std::string& key, const std::string& value) { Set(key, value); }
 

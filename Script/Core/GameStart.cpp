@@ -28,6 +28,7 @@ void GameStart::EnsureSystems() {
 void GameStart::Start() {
     // The engine loads in frame ticks on the main thread, so there is no background priority to lower.
     SaveManager::Instance()->LoadAll();
+    if (saveNotice) saveNotice->ShowReport();
     if (startButton) {
         startButton->onClick.Clear();
         startButton->onClick.Add(this, &GameStart::OnClickStart);

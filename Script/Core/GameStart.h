@@ -3,6 +3,7 @@
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Reflection.h"
 #include "Engine/UI/Button.h"
+#include "Script/UI/SaveNotice/SaveNotice.h"
 
 namespace Manager {
 
@@ -11,6 +12,8 @@ class GameStart : public Engine::Component {
 public:
     // Scene files hold no listeners, so the component binds the scene's start button itself.
     Engine::Ref<Engine::Button> startButton;
+    // Tells the player what the restore reset or kept aside.
+    Engine::Ref<SaveNotice> saveNotice;
 
     // The persistent singletons whose fields are designer data: the save manager, the currency holder,
     // the tutorial manager and the audio managers.
@@ -26,7 +29,9 @@ public:
     void Clear();
     void WarmUpCode();
 
-    static void DeclareFields(Engine::FieldList<GameStart>& f) { f.Add("startButton", &GameStart::startButton); }
+    static void DeclareFields(Engine::FieldList<GameStart>& f) {
+        f.Add("startButton", &GameStart::startButton).Add("saveNotice", &GameStart::saveNotice);
+    }
 
 protected:
     void Awake() override { EnsureSystems(); }

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "Engine/Core/Log.h"
+#include "Script/Data/ContentIds.h"
 #include "Script/Data/DataManager.h"
 #include "Script/Data/SaveManager.h"
 #include "Script/UI/ToastManager.h"
@@ -69,6 +70,8 @@ void BattleCardListAsset::AddCard(const CardInfoPtr& cardInfo) {
     for (size_t i = 0; i < infos.size(); ++i) {
         if (infos[i] && !infos[i]->IsNull()) continue;
         Current().cardList[i] = cardInfo->id;
+        // The unknown card kept for this slot gives way to the player's choice.
+        if (auto kept = _keptAside.find(size_t(_currId)); kept != _keptAside.end()) kept->second.Take(i);
         ListChanged.Invoke();
         return;
     }
@@ -92,6 +95,55 @@ void BattleCardListAsset::ValidateCurrentId() {
     if (_currId >= 0 && _currId < int(list.size())) return;
     Engine::Log::Warning("deck build " + std::to_string(_currId) + " of " + Name() + " does not exist, using build 0");
     _currId = 0;
+}
+
+void BattleCardListAsset::FieldsWritten() {
+    if (!_content) _content = Shape{list.size(), sameMax};
+}
+
+std::string BattleCardListAsset::SaveProblem(const GameUtility::AssetBase& current) const {
+    if (list.empty()) return "no deck build in the list";
+    const auto* shipped = dynamic_cast<const BattleCardListAsset*>(&current);
+    if (shipped && shipped->_content) {
+        const Shape& content = *shipped->_content;
+        if (list.size() > content.builds)
+            return std::to_string(list.size()) + " deck builds (the content has " + std::to_string(content.builds) + ")";
+        if (sameMax > content.sameMax) return "sameMax " + std::to_string(sameMax) + " above the content's " + std::to_string(content.sameMax);
+    }
+    for (std::size_t b = 0; b < list.size(); ++b) {
+        const BattleCardCfg& build = list[b];
+        const std::string name = "deck build " + std::to_string(b);
+        if (build.max < 1 || build.max > BattleCardCfg::_max) return name + " has max " + std::to_string(build.max);
+        if (int(build.cardList.size()) != build.max)
+            return name + " has " + std::to_string(build.cardList.size()) + " slots for max " + std::to_string(build.max);
+        for (const std::string& id : build.cardList)
+            if (!id.empty() && std::count(build.cardList.begin(), build.cardList.end(), id) > sameMax)
+                return name + " holds card " + id + " more than " + std::to_string(sameMax) + " times";
+    }
+    return {};
+}
+
+std::vector<std::string> BattleCardListAsset::KeepAsideUnknown(const Engine::Json& fields) {
+    _keptAside.clear();
+    const Engine::Json* saved = KeptEntries::SavedList(fields, "list");
+    if (!saved || saved->size() != list.size()) return {};
+    std::vector<std::string> names;
+    for (std::size_t b = 0; b < list.size(); ++b) {
+        std::vector<std::string>& cards = list[b].cardList;
+        for (std::size_t i = 0; i < cards.size(); ++i) {
+            if (cards[i].empty() || ContentIds::IsCard(cards[i])) continue;
+            _keptAside[b].Keep(i, cards[i]);
+            names.push_back(cards[i]);
+            cards[i].clear();
+        }
+    }
+    return names;
+}
+
+void BattleCardListAsset::WriteKeptAside(Engine::Json& fields) const {
+    Engine::Json& builds = fields["list"];
+    for (const auto& [b, kept] : _keptAside)
+        if (b < builds.size()) kept.FillEmptySlots(builds[b]["cardList"]);
 }
 
 } // namespace Data

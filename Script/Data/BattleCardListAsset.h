@@ -1,9 +1,12 @@
 #pragma once
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Script/Core/AssetBase.h"
 #include "Script/Data/CardInfo.h"
+#include "Script/Data/KeptEntries.h"
 
 namespace Data {
 
@@ -56,8 +59,14 @@ public:
     // A build index read from a save that names no build falls back to 0.
     void ValidateCurrentId();
     void AfterSaveLoaded() override { ValidateCurrentId(); }
-    // Without a build no battle can deal a card, so a save without one is damage.
-    std::string SaveProblem() const override { return list.empty() ? "no deck build in the list" : std::string(); }
+    // Without a build no battle can deal a card, so a save without one is damage; so are more builds
+    // than the content has, a build whose slots are not its max, and more copies than sameMax.
+    std::string SaveProblem(const GameUtility::AssetBase& current) const override;
+    // A slot naming a card the content does not know is empty until the player fills it.
+    std::vector<std::string> KeepAsideUnknown(const Engine::Json& fields) override;
+    void WriteKeptAside(Engine::Json& fields) const override;
+    // The first write of the fields is the content's: its build count and sameMax bound every save.
+    void FieldsWritten() override;
 
     BattleCardCfg& Current();
     const BattleCardCfg& Current() const;
@@ -69,6 +78,15 @@ public:
             .Add("EditMode", &BattleCardListAsset::EditMode)
             .Add("list", &BattleCardListAsset::list);
     }
+
+private:
+    // Per build index.
+    std::map<std::size_t, KeptEntries> _keptAside;
+    struct Shape {
+        std::size_t builds;
+        int sameMax;
+    };
+    std::optional<Shape> _content;
 };
 
 } // namespace Data

@@ -2,7 +2,9 @@
 #include "Engine/Core/Reflection.h"
 
 #include <algorithm>
+#include <set>
 
+#include "Script/Data/ContentIds.h"
 #include "Script/Data/DataManager.h"
 #include "Script/Data/SaveManager.h"
 
@@ -39,6 +41,25 @@ void CardLibAsset::LevelUp(const CardInfoPtr& card) {
     OnListChanged.Invoke();
     // The level-up was paid for, so it must survive a restart.
     if (changed) Manager::SaveManager::Save(*this);
+}
+
+} // namespace Data
+
+namespace Data {
+
+std::string CardLibAsset::SaveProblem(const GameUtility::AssetBase&) const {
+    std::set<std::string> ids;
+    for (const CardInfoPtr& card : cardList) {
+        if (!card || card->id.empty()) return "a card without an id";
+        if (card->level < 1 || card->level > 4) return "card " + card->id + " at level " + std::to_string(card->level) + " (levels are 1 to 4)";
+        if (!ids.insert(card->id).second) return "card " + card->id + " twice";
+    }
+    return {};
+}
+
+std::vector<std::string> CardLibAsset::KeepAsideUnknown(const Engine::Json& fields) {
+    return _keptAside.TakeUnknown(cardList, KeptEntries::SavedList(fields, "cardList"),
+                                  [](const CardInfoPtr& card) { return ContentIds::IsCard(card->id); });
 }
 
 } // namespace Data

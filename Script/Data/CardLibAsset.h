@@ -4,6 +4,7 @@
 
 #include "Script/Core/AssetBase.h"
 #include "Script/Data/CardInfo.h"
+#include "Script/Data/KeptEntries.h"
 #include "Script/Data/SharedRecord.h"
 
 namespace Data {
@@ -22,10 +23,19 @@ public:
     // A paid level-up: raises the library card below level 4 and saves what changed.
     void LevelUp(const CardInfoPtr& card);
 
+    // One entry per card id, each at a level of the level table.
+    std::string SaveProblem(const GameUtility::AssetBase& current) const override;
+    // Cards the content does not know leave the library until a later version knows them.
+    std::vector<std::string> KeepAsideUnknown(const Engine::Json& fields) override;
+    void WriteKeptAside(Engine::Json& fields) const override { _keptAside.InsertInto(fields["cardList"]); }
+
     static void DeclareFields(Engine::FieldList<CardLibAsset>& f) {
         AssetBase::DeclareFields(f);
         f.Add("cardList", &CardLibAsset::cardList);
     }
+
+private:
+    KeptEntries _keptAside;
 };
 
 // A single card as an asset; nothing reads it.

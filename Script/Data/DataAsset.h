@@ -1,6 +1,7 @@
 #pragma once
 #include <algorithm>
 #include <limits>
+#include <string>
 
 #include "Script/Core/AssetBase.h"
 #include "Script/Core/GameEvent.h"
@@ -66,6 +67,10 @@ protected:
 // The amount of one currency ("Data/钱币", "Data/魂石", "Data/魂魄").
 class Soul货币Asset : public DataAsset<int> {
 public:
+    // Amounts are earned and spent, never owed.
+    std::string SaveProblem(const GameUtility::AssetBase&) const override {
+        return _value < 0 ? "a negative amount " + std::to_string(_value) : std::string();
+    }
     // Adds to the amount; the sum stops at the int range instead of overflowing.
     void Add(int amount) { value(SaturatingSum(value(), amount)); }
     static int SaturatingSum(int a, int b) {

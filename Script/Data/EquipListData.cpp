@@ -5,6 +5,9 @@
 #include <optional>
 #include <stdexcept>
 
+#include "Engine/Core/Log.h"
+#include "Script/Data/ContentIds.h"
+#include "Script/Data/DataManager.h"
 #include "Script/Data/EquipConfig.h"
 #include "Script/Data/SaveManager.h"
 
@@ -37,7 +40,7 @@ bool EquipListData::AddDrop(const EquipDataPtr& data) {
 int EquipListData::FindFirstEmptyIndex() const {
     int searched = std::min(Max, int(list.size()));
     for (int i = 0; i < searched; ++i)
-        if (IsEmptySlot(list[size_t(i)])) return i;
+        if (IsEmptySlot(list[size_t(i)]) && !_keptAside.Holds(size_t(i))) return i;
     return -1;
 }
 
@@ -61,8 +64,62 @@ void EquipListData::ToEquip(const EquipDataPtr& data) {
     size_t index = size_t(int(config->slot) - 1);
     if (index >= list.size())
         throw std::out_of_range("equipped list " + Name() + " has no slot " + std::to_string(int(config->slot)));
+    if (_keptAside.Holds(index)) HandKeptItemToBag(index, data);
     list[index] = data;
     Manager::SaveManager::Save(*this);
+}
+
+void EquipListData::HandKeptItemToBag(std::size_t slot, const EquipDataPtr& incoming) {
+    EquipListData* bag = Manager::DataManager::BagAsset();
+    if (!bag || bag == this) return;
+    int index = bag->FindIndex(incoming);
+    if (index < 0) index = bag->FindFirstEmptyIndex();
+    if (index < 0) {
+        // The slot keeps it; the new item is worn over it and the file still holds the old one.
+        Engine::Log::Warning("no bag slot for the unknown item in slot " + std::to_string(slot) + " of " + Name());
+        return;
+    }
+    bag->_keptAside.Keep(size_t(index), *_keptAside.Take(slot));
+    // The bag writes it once the new item has left that slot (or now, into a free one).
+    Manager::SaveManager::Save(*bag);
+}
+
+void EquipListData::FieldsWritten() {
+    if (!_content) _content = Shape{type, list.size(), Max};
+}
+
+std::string EquipListData::SaveProblem(const GameUtility::AssetBase& current) const {
+    const auto* shipped = dynamic_cast<const EquipListData*>(&current);
+    if (shipped && shipped->_content) {
+        const Shape& content = *shipped->_content;
+        if (type != content.type) return "list type " + std::to_string(int(type)) + " (this list is " + std::to_string(int(content.type)) + ")";
+        if (list.size() > content.slots)
+            return std::to_string(list.size()) + " slots (the content has " + std::to_string(content.slots) + ")";
+        if (Max > content.max) return "Max " + std::to_string(Max) + " (the content has " + std::to_string(content.max) + ")";
+    }
+    if (Max < 0 || Max > int(list.size())) return "Max " + std::to_string(Max) + " for " + std::to_string(list.size()) + " slots";
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const EquipDataPtr& item = list[i];
+        if (!item || item->id.empty()) continue;
+        if (item->level < 1 || item->level > 4)
+            return "equipment " + item->id + " at level " + std::to_string(item->level) + " (levels are 1 to 4)";
+        std::optional<Battle::EquipmentSlot> worn = BodySlot(item);
+        if (type == BagType::玩家背包 && worn && size_t(int(*worn) - 1) != i)
+            return "equipment " + item->id + " worn in slot " + std::to_string(i) + ", not its own";
+    }
+    return {};
+}
+
+std::vector<std::string> EquipListData::KeepAsideUnknown(const Engine::Json& fields) {
+    _keptAside.Clear();
+    const Engine::Json* saved = KeptEntries::SavedList(fields, "list");
+    if (!saved || saved->size() != list.size()) return {};
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (IsEmptySlot(list[i]) || ContentIds::IsEquip(list[i]->id)) continue;
+        _keptAside.Keep(i, (*saved)[i]);
+        list[i] = nullptr;
+    }
+    return _keptAside.Names();
 }
 
 EquipDataPtr EquipListData::FindSlotData(const EquipDataPtr& data) const {

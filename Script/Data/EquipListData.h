@@ -1,9 +1,11 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "Script/Core/AssetBase.h"
 #include "Script/Data/EquipData.h"
+#include "Script/Data/KeptEntries.h"
 #include "Script/Data/SharedRecord.h"
 
 namespace Data {
@@ -35,6 +37,15 @@ public:
 
     static bool IsEmptySlot(const EquipDataPtr& slot) { return !slot || slot->IsNull(); }
 
+    // The kind, the slot count and Max are content; an item is at a level of the table and, when
+    // worn, in its own body slot.
+    std::string SaveProblem(const GameUtility::AssetBase& current) const override;
+    // An item the content does not know leaves play; its slot stays taken until a later version.
+    std::vector<std::string> KeepAsideUnknown(const Engine::Json& fields) override;
+    void WriteKeptAside(Engine::Json& fields) const override { _keptAside.FillEmptySlots(fields["list"]); }
+    // The first write of the fields is the content's: its kind, slot count and Max bound every save.
+    void FieldsWritten() override;
+
     static void DeclareFields(Engine::FieldList<EquipListData>& f) {
         AssetBase::DeclareFields(f);
         f.Add("list", &EquipListData::list).Add("type", &EquipListData::type).Add("Max", &EquipListData::Max);
@@ -42,6 +53,17 @@ public:
 
 private:
     void ChangedAndSave();
+    // A worn slot about to be filled hands the unknown item it keeps to the bag slot that the new
+    // item leaves (or a free one), so nothing is lost.
+    void HandKeptItemToBag(std::size_t slot, const EquipDataPtr& incoming);
+
+    struct Shape {
+        BagType type;
+        std::size_t slots;
+        int max;
+    };
+    std::optional<Shape> _content;
+    KeptEntries _keptAside;
 };
 
 } // namespace Data

@@ -2,7 +2,9 @@
 #include "Engine/Core/Reflection.h"
 
 #include <algorithm>
+#include <set>
 
+#include "Script/Data/ContentIds.h"
 #include "Script/Data/SaveManager.h"
 
 namespace Data {
@@ -30,6 +32,19 @@ LevelData LevelListData::GetData(int level) const {
 }
 
 std::optional<std::string> LevelListData::FormatTime(int) const { return std::nullopt; }
+
+std::string LevelListData::SaveProblem(const GameUtility::AssetBase&) const {
+    const int levels = ContentIds::LevelCount();
+    std::set<int> seen;
+    for (const LevelData& record : cleared) {
+        const std::string name = "cleared level " + std::to_string(record.index);
+        if (record.index < 0 || (levels >= 0 && record.index >= levels))
+            return name + " is not in the level list of " + std::to_string(levels);
+        if (record.time < 0) return name + " has a negative time";
+        if (!seen.insert(record.index).second) return name + " twice";
+    }
+    return {};
+}
 
 } // namespace Data
 

@@ -29,6 +29,9 @@ public:
     LevelData GetData(int level) const;
     std::optional<std::string> FormatTime(int level) const;
 
+    // Each level of the level list once, at a time of 0 or more.
+    std::string SaveProblem(const GameUtility::AssetBase& current) const override;
+
     static void DeclareFields(Engine::FieldList<LevelListData>& f) {
         AssetBase::DeclareFields(f);
         f.Add("cleared", &LevelListData::cleared);

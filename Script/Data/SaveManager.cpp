@@ -7,6 +7,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Platform/Files.h"
 #include "Script/Core/GameState.h"
+#include "Script/Data/SaveReport.h"
 
 namespace Manager {
 namespace {
@@ -36,7 +37,7 @@ bool Fits(const GameUtility::AssetBase& asset, const Engine::Json& json, std::st
         error = context.errors.empty() ? std::string("unreadable fields") : context.errors.front();
         return false;
     }
-    if (auto* read = dynamic_cast<const GameUtility::AssetBase*>(scratch.get())) error = read->SaveProblem();
+    if (auto* read = dynamic_cast<const GameUtility::AssetBase*>(scratch.get())) error = read->SaveProblem(asset);
     missing = std::move(context.missingKeys);
     return error.empty();
 }
@@ -51,6 +52,12 @@ std::string WithoutIndices(const std::string& key) {
         if (c == ']') inIndex = false;
     }
     return general;
+}
+
+std::string Joined(const std::vector<std::string>& names) {
+    std::string joined;
+    for (const std::string& name : names) joined += (joined.empty() ? "" : ", ") + name;
+    return joined;
 }
 
 std::string JoinMissing(const std::vector<std::string>& keys) {
@@ -89,8 +96,14 @@ void SaveManager::Write(const GameUtility::AssetBase& asset) {
     CheckDirectory();
     std::string path = PathOf(asset);
     // A failed write must not pass for a saved game.
-    if (!Engine::Files::WriteAtomic(path, Engine::Serialization::ToJsonText(asset)))
+    if (!Engine::Files::WriteAtomic(path, TextOf(asset)))
         throw std::runtime_error("cannot write the save file " + path);
+}
+
+std::string SaveManager::TextOf(const GameUtility::AssetBase& asset) {
+    Engine::Json fields = Engine::Serialization::ToJson(asset);
+    asset.WriteKeptAside(fields);
+    return fields.dump(-1, ' ', false, Engine::Json::error_handler_t::replace);
 }
 
 void SaveManager::Save(const GameUtility::AssetBase& asset) {
@@ -112,12 +125,13 @@ bool SaveManager::Load(GameUtility::AssetBase& asset) {
     try {
         std::optional<std::string> text = Engine::Files::ReadText(path, &error);
         if (!text) throw std::runtime_error(error);
-        Engine::Json json = Engine::Json::parse(*text);
+        Engine::Json json = Engine::Serialization::ParseUniqueKeys(*text);
         if (!json.is_object()) throw std::runtime_error("not a JSON object");
         std::vector<std::string> missing;
         if (Fits(asset, json, error, missing)) {
             Engine::LoadContext context;
             Engine::Serialization::FromJson(asset, json, context);
+            KeepAsideUnknown(asset, json, path);
             asset.AfterSaveLoaded();
             // Older saves may lack newer fields.
             if (!missing.empty())
@@ -131,7 +145,16 @@ bool SaveManager::Load(GameUtility::AssetBase& asset) {
     // Moved out of the way under a new name, so nothing is lost and the next start is clean.
     if (std::optional<std::string> aside = Engine::Files::SetAside(path))
         Engine::Log::Warning("damaged save set aside as " + *aside);
+    SaveReport::SetAside(asset.Name());
     return false;
+}
+
+void SaveManager::KeepAsideUnknown(GameUtility::AssetBase& asset, const Engine::Json& json, const std::string& path) {
+    std::vector<std::string> kept = asset.KeepAsideUnknown(json);
+    if (kept.empty()) return;
+    Engine::Log::Warning("save file " + path + " names what this version does not know, kept for a later version: " +
+                         Joined(kept));
+    SaveReport::KeptAside(asset.Name(), kept);
 }
 
 void SaveManager::Clear() {

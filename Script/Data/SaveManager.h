@@ -57,14 +57,17 @@ public:
     // Writes the asset's file whole and atomically, creating the folder when missing; throws when
     // it cannot, unless a FailureScope is alive.
     static void Save(const GameUtility::AssetBase& asset);
-    // Restores one asset from its file; a damaged file (unreadable, not a regular file, not JSON, a
-    // wrong kind, a key the asset does not declare, a value out of range or one the asset refuses) is
-    // set aside and the asset keeps its values. Keys the file lacks keep their values too.
+    // Restores one asset from its file; a damaged file (unreadable, not a regular file, not JSON, a key
+    // twice, a wrong kind, null for a list, a key the asset does not declare, a value out of range or
+    // one the asset refuses) is set aside and the asset keeps its values. Keys the file lacks keep
+    // their values too. Entries the content does not know are kept aside for the next save.
     // False when no file was read over the asset.
     static bool Load(GameUtility::AssetBase& asset);
     // Deletes the save folder; the live assets keep their values.
     static void Clear();
     static std::string PathOf(const GameUtility::AssetBase& asset);
+    // The file text of the asset: its saved fields, with the entries it keeps for a later version.
+    static std::string TextOf(const GameUtility::AssetBase& asset);
 
     // Every listed asset, in list order; one bad file never stops the others. Removes the
     // temporaries that interrupted saves left behind first.
@@ -82,6 +85,7 @@ private:
     static bool CheckFile(const GameUtility::AssetBase& asset);
     static void CheckDirectory();
     static void Write(const GameUtility::AssetBase& asset);
+    static void KeepAsideUnknown(GameUtility::AssetBase& asset, const Engine::Json& json, const std::string& path);
 };
 
 } // namespace Manager

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "Script/Core/AssetBase.h"
+#include "Script/Data/KeptEntries.h"
 #include "Script/UI/Tutorial/TutorialType.h"
 
 namespace Config { class TutorialInfo; }
@@ -17,10 +18,19 @@ public:
     void Finish(TutorialType id);
     bool CheckCanShowTutorial(const Config::TutorialInfo& info, bool force) const;
 
+    // Each step once; None and negative numbers are never finished.
+    std::string SaveProblem(const GameUtility::AssetBase& current) const override;
+    // Steps of a later version are kept for it and count as unfinished here.
+    std::vector<std::string> KeepAsideUnknown(const Engine::Json& fields) override;
+    void WriteKeptAside(Engine::Json& fields) const override { _keptAside.InsertInto(fields["list"]); }
+
     static void DeclareFields(Engine::FieldList<TutorialData>& f) {
         AssetBase::DeclareFields(f);
         f.Add("list", &TutorialData::list);
     }
+
+private:
+    KeptEntries _keptAside;
 };
 
 } // namespace Data

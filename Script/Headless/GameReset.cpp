@@ -14,6 +14,7 @@
 #include "Script/Data/ConfigManager.h"
 #include "Script/Data/DataManager.h"
 #include "Script/Data/SaveManager.h"
+#include "Script/Data/SaveReport.h"
 #include "Script/UI/UILayer.h"
 #include "UI/EndPanel.h"
 #include "UI/Hand/HandCardList.h"
@@ -36,6 +37,7 @@ void ResetGameState() {
     DataManager::dataDict().clear();
     EndPanel::Shown().clear();
     SaveManager::ForgetFailures();
+    SaveReport::Reset();
     QTEPanel::Offers().clear();
     HandCardList::cardQueue.clear();
     HandCardList::handCards.clear();

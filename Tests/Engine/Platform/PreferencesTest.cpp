@@ -14,6 +14,25 @@ using namespace Engine;
 
 namespace {
 
+TEST(PreferencesTest, FloatsAreWrittenAsTheirShortestTextAndReadBackTheSame) {
+    struct Case {
+        float value;
+        const char* text;
+    };
+    const Case cases[] = {{0.8f, "0.8"}, {0.1f, "0.1"}, {0.3f, "0.3"}, {1.0f, "1.0"}, {0.0f, "0.0"},
+                          {1.0f / 3.0f, "0.33333334"}, {1e-7f, "1e-07"}, {3.4028235e38f, "3.4028235e+38"},
+                          {-0.25f, "-0.25"}};
+    for (const Case& c : cases) {
+        TestSupport::TempDir dir;
+        const std::string path = dir / "Preferences.json";
+        PreferenceStore(path).SetFloat("BGMVolume", c.value);
+        std::optional<std::string> text = Files::ReadText(path);
+        ASSERT_TRUE(text);
+        EXPECT_NE(text->find(std::string("\"BGMVolume\": ") + c.text + "\n"), std::string::npos) << *text;
+        EXPECT_EQ(PreferenceStore(path).GetFloat("BGMVolume"), c.value) << c.text;
+    }
+}
+
 TEST(PreferencesTest, ValuesKeepTheirKindAndSurviveAReopen) {
     TestSupport::TempDir dir;
     const std::string path = dir / "data/Preferences.json";

@@ -66,14 +66,19 @@ TEST(Reflection, WrongKindNamesTheKeyAndTheExpectedKind) {
         {R"({"cost":"3"})", "cost: expected int, got string"},
         {R"({"cost":1.5})", "cost: expected int, got float"},
         {R"({"cost":1e30})", "cost: expected int, got float"},
-        {R"({"cost":4294967296})", "cost: expected int in range, got int"},
+        {R"({"cost":4294967296})", "cost: expected int in range -2147483648..2147483647, got 4294967296"},
+        {R"({"cost":-2147483649})", "cost: expected int in range -2147483648..2147483647, got -2147483649"},
         {R"({"levels":[1,"a"]})", "levels[1]: expected int, got string"},
         {R"({"title":7})", "title: expected string, got int"},
         {R"({"kind":true})", "kind: expected enum (int), got bool"},
+        // A wider value would wrap into another member.
+        {R"({"kind":4294967296})", "kind: expected enum in range -2147483648..2147483647, got 4294967296"},
+        {R"({"kind":9223372036854775807})", "kind: expected enum in range -2147483648..2147483647, got 9223372036854775807"},
         {R"({"levels":{}})", "levels: expected array, got object"},
         // Beyond single precision the conversion would be undefined.
-        {R"({"time":1e39})", "time: expected float in range, got float"},
-        {R"({"time":-3.5e38})", "time: expected float in range, got float"},
+        {R"({"time":1e39})", "time: expected float in range -3.4028235e+38..3.4028235e+38, got 1e+39"},
+        {R"({"time":-3.5e38})", "time: expected float in range -3.4028235e+38..3.4028235e+38, got -3.5e+38"},
+        {R"({"time":"1"})", "time: expected float, got string"},
     };
     for (const Case& c : cases) {
         TestSkill skill;
@@ -87,6 +92,46 @@ TEST(Reflection, WrongKindNamesTheKeyAndTheExpectedKind) {
     EXPECT_EQ(error, "cardList[0].level: expected int, got string");
     EXPECT_FALSE(Serialization::FromJsonText(deck, R"({"cardList":)", error));
     EXPECT_EQ(error, "malformed JSON");
+}
+
+TEST(Reflection, SaveFilesTakeNoNullForAList) {
+    DeckAsset deck;
+    deck.cardList = {{"a", 1}};
+    LoadContext lenient;
+    ASSERT_TRUE(Serialization::FromJson(deck, Json::parse(R"({"cardList":null})"), lenient));
+    EXPECT_TRUE(deck.cardList.empty()) << "content may write null for an empty list";
+    LoadContext strict;
+    strict.strictKeys = true;
+    EXPECT_FALSE(Serialization::FromJson(deck, Json::parse(R"({"cardList":null})"), strict));
+    ASSERT_EQ(strict.errors.size(), 1u);
+    EXPECT_EQ(strict.errors.front(), "cardList: expected array, got null");
+}
+
+TEST(Reflection, ParsingRefusesAKeyTwiceInOneObject) {
+    struct Case {
+        const char* text;
+        const char* twice;  // null when the text is fine
+    };
+    const Case cases[] = {
+        {R"({"cleared":[1,2],"cleared":null})", "cleared"},
+        {R"({"list":[{"id":"a","level":1,"level":4}]})", "level"},
+        {R"({"a":{"b":{"c":1,"c":2}}})", "c"},
+        {R"({"list":[{"id":"a"},{"id":"b"}],"id":"c"})", nullptr},
+        {R"({"a":{"x":1},"b":{"x":1}})", nullptr},
+    };
+    for (const Case& c : cases) {
+        if (!c.twice) {
+            EXPECT_NO_THROW(Serialization::ParseUniqueKeys(c.text)) << c.text;
+            continue;
+        }
+        try {
+            Serialization::ParseUniqueKeys(c.text);
+            ADD_FAILURE() << "accepted " << c.text;
+        } catch (const std::invalid_argument& e) {
+            EXPECT_NE(std::string(e.what()).find(std::string("\"") + c.twice + "\""), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_THROW(Serialization::ParseUniqueKeys(R"({"a":)"), std::exception);
 }
 
 TEST(Reflection, NonFiniteFloatsAreWrittenAsNumbersThatReadBack) {

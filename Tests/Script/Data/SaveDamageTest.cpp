@@ -19,21 +19,41 @@
 #include "Script/Data/DataManager.h"
 #include "Script/Data/LevelListData.h"
 #include "Script/Data/SaveManager.h"
+#include "Script/Data/SaveReport.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// One save file spoilt in one way; a huge amount is no damage but must survive the next win.
+// One save file spoilt in one way; a huge amount is no damage but must survive the next win, and an
+// entry the content does not know (kept) must survive every save unchanged.
 struct DamageCase {
     const char* label;
     const char* asset;
     enum class Kind { Text, Fifo, Directory, Unreadable } kind = Kind::Text;
     std::string content;
     bool damage = true;
+    std::string kept = {};
+    std::string keptName = {};
 };
 
 std::ostream& operator<<(std::ostream& out, const DamageCase& c) { return out << c.label; }
+
+std::string Repeated(const std::string& entry, int count, const std::string& separator = ",") {
+    std::string joined;
+    for (int i = 0; i < count; ++i) joined += (i ? separator : "") + entry;
+    return joined;
+}
+
+const std::string EmptyItem = R"({"id":"","level":1})";
+const std::string FullLibrary = R"({"id":"劈砍","level":1},{"id":"三连斩","level":1},{"id":"苦无","level":1},)"
+                                R"({"id":"招架","level":1},{"id":"格挡","level":1},{"id":"紧急包扎","level":1},{"id":"坚毅","level":1})";
+const std::string FirstBuild = R"({"id":0,"max":8,"cardList":["劈砍","劈砍","三连斩","苦无","招架","格挡","紧急包扎","坚毅"]})";
+std::string Deck(const std::string& builds) { return R"({"sameMax":2,"_currId":0,"EditMode":false,"list":[)" + builds + "]}"; }
+std::string Bag(const std::string& slots, int count) {
+    return R"({"list":[)" + slots + "," + Repeated(EmptyItem, count) + R"(],"type":0,"Max":20})";
+}
+std::string Worn(const std::string& slots, const std::string& tail = R"(],"type":1,"Max":5})") { return R"({"list":[)" + slots + tail; }
 
 const DamageCase Cases[] = {
     {"Truncated", "卡牌库", DamageCase::Kind::Text, R"({"cardList":[{"id":"劈砍","lev)", true},
@@ -49,6 +69,47 @@ const DamageCase Cases[] = {
     {"Fifo", "装备列表", DamageCase::Kind::Fifo, "", true},
     {"Directory", "教程进度", DamageCase::Kind::Directory, "", true},
     {"Unreadable", "魂魄", DamageCase::Kind::Unreadable, R"({"_value":3})", true},
+    // Keys twice and null lists: the parser would keep the last key, the reader an empty list.
+    {"DuplicateKey", "通关记录", DamageCase::Kind::Text, R"({"cleared":[{"index":0,"time":0},{"index":1,"time":0}],"cleared":null})", true},
+    {"DuplicateNestedKey", "卡牌库", DamageCase::Kind::Text, R"({"cardList":[{"id":"劈砍","level":1,"level":4}]})", true},
+    {"NullLibrary", "卡牌库", DamageCase::Kind::Text, R"({"cardList":null})", true},
+    {"NullBag", "背包", DamageCase::Kind::Text, R"({"list":null,"type":0,"Max":20})", true},
+    {"NullClears", "通关记录", DamageCase::Kind::Text, R"({"cleared":null})", true},
+    // Enumerations beyond 32 bits would wrap into another member.
+    {"ListKindBeyond32Bits", "装备列表", DamageCase::Kind::Text, Worn(Repeated(EmptyItem, 5), R"(],"type":4294967296,"Max":5})"), true},
+    {"TutorialStepBeyond32Bits", "教程进度", DamageCase::Kind::Text, R"({"list":[9223372036854775807]})", true},
+    // Values the rules never produce.
+    {"CardLevelBeyondTable", "卡牌库", DamageCase::Kind::Text, R"({"cardList":[)" + FullLibrary + R"(,{"id":"佯攻","level":99}]})", true},
+    {"CardLevelZero", "卡牌库", DamageCase::Kind::Text, R"({"cardList":[)" + FullLibrary + R"(,{"id":"佯攻","level":0}]})", true},
+    {"CardTwice", "卡牌库", DamageCase::Kind::Text, R"({"cardList":[)" + FullLibrary + R"(,{"id":"劈砍","level":3}]})", true},
+    {"EquipLevelNegative", "背包", DamageCase::Kind::Text, Bag(R"({"id":"斗笠","level":-3})", 19), true},
+    {"EquipLevelBeyondTable", "装备列表", DamageCase::Kind::Text, Worn(EmptyItem + R"(,{"id":"斗笠","level":99},)" + Repeated(EmptyItem, 3)), true},
+    {"NegativeGold", "钱币", DamageCase::Kind::Text, R"({"_value":-5})", true},
+    {"NegativeSouls", "魂魄", DamageCase::Kind::Text, R"({"_value":-1})", true},
+    {"ClearBeyondLevelList", "通关记录", DamageCase::Kind::Text, R"({"cleared":[{"index":0,"time":0},{"index":50,"time":0}]})", true},
+    {"ClearTwice", "通关记录", DamageCase::Kind::Text, R"({"cleared":[{"index":0,"time":0},{"index":0,"time":0}]})", true},
+    {"TutorialStepNone", "教程进度", DamageCase::Kind::Text, R"({"list":[1,0]})", true},
+    {"WornListBeyondMax", "装备列表", DamageCase::Kind::Text, Worn(Repeated(R"({"id":"斗笠","level":1})", 1000)), true},
+    {"WornInAnotherSlot", "装备列表", DamageCase::Kind::Text, Worn(R"({"id":"斗笠","level":1},)" + Repeated(EmptyItem, 4)), true},
+    {"BagKindOfWornList", "背包", DamageCase::Kind::Text, R"({"list":[)" + Repeated(EmptyItem, 20) + R"(],"type":1,"Max":20})", true},
+    {"BagMaxBeyondContent", "背包", DamageCase::Kind::Text, R"({"list":[)" + Repeated(EmptyItem, 20) + R"(],"type":0,"Max":21})", true},
+    {"DeckBuildBeyondMax", "出战卡组", DamageCase::Kind::Text,
+     Deck(R"({"id":0,"max":8,"cardList":["劈砍","劈砍","三连斩","苦无","招架","格挡","紧急包扎","坚毅","佯攻"]})"), true},
+    {"DeckCardBeyondSameMax", "出战卡组", DamageCase::Kind::Text,
+     Deck(R"({"id":0,"max":8,"cardList":["劈砍","劈砍","劈砍","苦无","招架","格挡","紧急包扎","坚毅"]})"), true},
+    {"MoreBuildsThanContent", "出战卡组", DamageCase::Kind::Text, Deck(Repeated(FirstBuild, 4)), true},
+    // Ids this version does not know: kept, unchanged, for a later one.
+    {"UnknownCardInLibrary", "卡牌库", DamageCase::Kind::Text, R"({"cardList":[{"id":"丩连斩","level":2},)" + FullLibrary + "]}", false,
+     R"({"id":"丩连斩","level":2})", "丩连斩"},
+    {"UnknownCardInOtherBuild", "出战卡组", DamageCase::Kind::Text,
+     Deck(FirstBuild + R"(,{"id":1,"max":8,"cardList":["","丩连斩","","","","","",""]})"), false, R"(["","丩连斩",)", "丩连斩"},
+    {"UnknownEquipInBag", "背包", DamageCase::Kind::Text, Bag(R"({"id":"未来斗笠","level":3})", 19), false,
+     R"({"list":[{"id":"未来斗笠","level":3},)", "未来斗笠"},
+    {"UnknownEquipWorn", "装备列表", DamageCase::Kind::Text, Worn(EmptyItem + R"(,{"id":"未来斗笠","level":2},)" + Repeated(EmptyItem, 3)),
+     false, R"(,{"id":"未来斗笠","level":2},)", "未来斗笠"},
+    {"UnknownTutorialStep", "教程进度", DamageCase::Kind::Text, R"({"list":[1,2,99,3,4]})", false, "99", "99"},
+    {"FolderStepInCardId", "卡牌库", DamageCase::Kind::Text, R"({"cardList":[{"id":"../SKill/劈砍","level":1},)" + FullLibrary + "]}",
+     false, R"({"id":"../SKill/劈砍","level":1})", "../SKill/劈砍"},
 };
 
 std::string Read(const std::string& path) {
@@ -107,6 +168,17 @@ protected:
             break;
         }
     }
+    static int Warnings(const Engine::LogCapture& log, const std::string& fragment) {
+        int count = 0;
+        for (const Engine::LogEntry& entry : log.Entries())
+            count += entry.level == Engine::LogLevel::Warning && entry.message.find(fragment) != std::string::npos;
+        return count;
+    }
+    static GameUtility::AssetBase* Asset(const std::string& name) {
+        for (const auto& asset : Manager::SaveManager::Instance()->saveDataAsset->data)
+            if (asset->Name() == name) return asset.Get();
+        return nullptr;
+    }
     int SetAsideCount() const {
         int count = 0;
         for (const auto& entry : fs::directory_iterator(_folder / "Saves"))
@@ -148,9 +220,20 @@ TEST_P(SaveDamageTest, TheFileIsSetAsideTheOthersLoadAndWhatTheGameWritesNextIsA
             case DamageCase::Kind::Fifo: EXPECT_TRUE(fs::is_fifo(aside)); break;
             case DamageCase::Kind::Directory: EXPECT_TRUE(fs::exists(aside + "/inside")); break;
             }
+            EXPECT_NE(Manager::SaveReport::NoticeText().find(c.asset), std::string::npos) << "the player is told";
+        } else if (!c.kept.empty()) {
+            EXPECT_EQ(log.Errors(), 0);
+            EXPECT_EQ(Warnings(log, c.keptName), 1) << "told once per file";
+            EXPECT_TRUE(log.Contains(std::string(c.asset) + ".save", Engine::LogLevel::Warning));
+            EXPECT_EQ(loaded.at(c.asset).find(c.keptName), std::string::npos) << "out of play";
+            EXPECT_EQ(Manager::SaveManager::TextOf(*Asset(c.asset)), c.content) << "the next save writes it back unchanged";
+            const std::string notice = Manager::SaveReport::NoticeText();
+            EXPECT_NE(notice.find(c.asset), std::string::npos) << notice;
+            EXPECT_NE(notice.find(c.keptName), std::string::npos) << notice;
         } else {
             EXPECT_EQ(log.Errors(), 0);
             EXPECT_EQ(loaded.at(c.asset), c.content);
+            EXPECT_TRUE(Manager::SaveReport::Empty());
         }
     }
 
@@ -163,7 +246,10 @@ TEST_P(SaveDamageTest, TheFileIsSetAsideTheOthersLoadAndWhatTheGameWritesNextIsA
     Manager::HeadlessBattle::Restore(_settings);
     EXPECT_EQ(log.Errors(), 0) << "the next start rejects nothing the game wrote";
     EXPECT_EQ(SetAsideCount(), c.damage ? 1 : 0);
-    if (!c.damage) {
+    if (!c.kept.empty()) {
+        EXPECT_NE(Read(SavePath(c.asset)).find(c.kept), std::string::npos) << "kept through the battle's saves: " << Read(SavePath(c.asset));
+    }
+    if (!c.damage && c.kept.empty()) {
         EXPECT_EQ(Manager::DataManager::goldData()->value(), INT_MAX) << "the drop's gold saturates";
     }
 }

@@ -55,15 +55,15 @@ TEST_F(SaveFileTest, DeckBuildIsWrittenAsCompactJsonInDeclarationOrder) {
 }
 
 TEST_F(SaveFileTest, ReadingOverwritesPresentKeysOnly) {
-    Write(SaveFile("卡牌库"), R"({"cardList":[{"id":"新","level":3},{"id":"旧"},{"id":"三"}]})");
+    Write(SaveFile("卡牌库"), R"({"cardList":[{"id":"突刺","level":3},{"id":"格挡"}]})");
     Write(SaveFile("出战卡组"), R"({"_currId":1})");
     Data::CardLibAsset* lib = DataManager::CardLib();
     Engine::LogCapture log;
     ASSERT_TRUE(SaveManager::Load(*lib));
     EXPECT_EQ(log.Entries().size(), 1u) << "the missing keys are told once";
     EXPECT_TRUE(log.Contains("has no cardList[].level", Engine::LogLevel::Warning));
-    ASSERT_EQ(lib->cardList.size(), 3u);
-    EXPECT_EQ(lib->cardList[0]->id, "新");
+    ASSERT_EQ(lib->cardList.size(), 2u);
+    EXPECT_EQ(lib->cardList[0]->id, "突刺");
     EXPECT_EQ(lib->cardList[0]->level, 3);
     EXPECT_EQ(lib->cardList[1]->level, 1) << "a missing key keeps the record's default";
     Data::BattleCardListAsset* deck = DataManager::BuildCardData();
@@ -116,14 +116,15 @@ TEST_F(LoadAllTest, MissingFilesKeepShippedValuesWithOneWarningEach) {
 }
 
 TEST_F(LoadAllTest, DamagedFileIsSetAsideAndTheOthersStillLoad) {
-    Write(SaveFile("卡牌库"), R"({"cardList":[{"id":"存档卡","level":2}]})");
+    Write(SaveFile("卡牌库"), R"({"cardList":[{"id":"突刺","level":2}]})");
     Write(SaveFile("出战卡组"), R"({"sameMax":3,"list":"broken"})");
     Write(SaveFile("钱币"), "{\"_value\":12");  // cut short
     Engine::Ref<SaveManager> manager = MakeManager();
     Engine::LogCapture log;
     manager->LoadAll();
 
-    EXPECT_EQ(DataManager::CardLib()->cardList.front()->id, "存档卡");
+    ASSERT_EQ(DataManager::CardLib()->cardList.size(), 1u);
+    EXPECT_EQ(DataManager::CardLib()->cardList.front()->id, "突刺");
     EXPECT_EQ(DataManager::BuildCardData()->sameMax, 2) << "a file that reads half way changes nothing";
     EXPECT_EQ(DataManager::BuildCardData()->list.size(), 2u);
     EXPECT_EQ(DataManager::goldData()->value(), 100);

@@ -1,3 +1,7 @@
+#include <filesystem>
+#include <fstream>
+
+#include "Engine/Core/Log.h"
 #include "Tests/Script/UI/MenuScene.h"
 
 namespace {
@@ -80,6 +84,27 @@ TEST_F(MainMenuUITest, OnlyTheTabsNamedZeroToTwoChooseAPage) {
         EXPECT_EQ(menu->levelPanel.Get(), page) << name;
         EXPECT_TRUE(page->GetGameObject().ActiveSelf()) << name;
     }
+}
+
+TEST_F(MainMenuUITest, EveryPageOpensWithCardsAndItemsTheContentDoesNotKnow) {
+    const std::filesystem::path saves = _folder / "Saves";
+    std::filesystem::create_directories(saves);
+    std::ofstream(saves / "卡牌库.save") << R"({"cardList":[{"id":"丩连斩","level":2},{"id":"劈砍","level":1},{"id":"苦无","level":1}]})";
+    std::ofstream(saves / "出战卡组.save")
+        << R"({"sameMax":2,"_currId":0,"EditMode":false,"list":[{"id":0,"max":8,"cardList":["丩连斩","劈砍","苦无","","","","",""]}]})";
+    std::ofstream(saves / "背包.save") << R"({"list":[{"id":"未来斗笠","level":2}],"type":0,"Max":1})";
+    std::ofstream(saves / "装备列表.save")
+        << R"({"list":[{"id":"未来长刀","level":1},{"id":"","level":1},{"id":"","level":1},{"id":"","level":1},{"id":"","level":1}],"type":1,"Max":5})";
+    Engine::LogCapture log;
+    OpenMenu();
+    for (const char* tab : {"0", "1", "2", "0"}) {
+        Click(std::string("UI/tabs/") + tab);
+        Frames(2);
+        EXPECT_TRUE(Tab(tab).IsOn()) << tab;
+    }
+    EXPECT_EQ(log.Errors(), 0);
+    EXPECT_EQ(Manager::DataManager::BuildCardData()->Cards()[0], "") << "an empty slot for the player to fill";
+    EXPECT_EQ(Manager::DataManager::CardLib()->Find("丩连斩"), nullptr);
 }
 
 } // namespace
