@@ -98,8 +98,8 @@ struct Battlefield {
     }
 
     // Hits and heals in pairs, so nobody dies however long the run.
-    void QueueDamage() {
-        for (std::size_t i = 0; i < 12; ++i) {
+    void QueueDamage(std::size_t records) {
+        for (std::size_t i = 0; i < records / 2; ++i) {
             ChaState* from = fighters[i % 3];
             ChaState* to = fighters[3 + (i % 3)];
             if (i % 2) std::swap(from, to);
@@ -111,15 +111,18 @@ struct Battlefield {
     }
 };
 
+// The argument is the number of damage records queued before each step (half hits, half heals);
+// the step's cost should grow with it no faster than in proportion.
 void BM_BattleFixedStep(benchmark::State& state) {
     Battlefield field;
+    const auto records = static_cast<std::size_t>(state.range(0));
     for (auto _ : state) {
-        field.QueueDamage();
+        field.QueueDamage(records);
         Engine::Application::RunFrame();  // one fixed step, with the scheduler and tweens
         SceneVariants::popTextManager->labels.clear();
     }
     state.counters["steps/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_BattleFixedStep);
+BENCHMARK(BM_BattleFixedStep)->Arg(24)->Arg(48)->Arg(96);
 
 } // namespace

@@ -10,7 +10,6 @@
 #include <optional>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <vector>
 
 namespace Engine {
@@ -50,6 +49,24 @@ std::optional<float> WavLength(const std::string& path) {
     return float(length / frameBytes) / float(format.freq);
 }
 
+// What the length is read from: a WAV's length comes from SDL, which reads the file itself, so only
+// its tag is read here; an OGG is read whole (its last page holds the length), in one read.
+std::vector<unsigned char> ReadForLength(std::ifstream& file) {
+    std::vector<unsigned char> data(12);
+    file.read(reinterpret_cast<char*>(data.data()), std::streamsize(data.size()));
+    data.resize(std::size_t(file.gcount()));
+    if (data.size() < 4 || std::memcmp(data.data(), "OggS", 4) != 0) return data;
+    file.clear();
+    file.seekg(0, std::ios::end);
+    const std::streamoff size = file.tellg();
+    if (size <= 0) return data;
+    data.resize(std::size_t(size));
+    file.seekg(0);
+    file.read(reinterpret_cast<char*>(data.data()), size);
+    data.resize(std::size_t(file.gcount()));
+    return data;
+}
+
 } // namespace
 
 namespace {
@@ -75,7 +92,7 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
         Log::Error("Audio: cannot open " + path);
         return nullptr;
     }
-    std::vector<unsigned char> data((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::vector<unsigned char> data = ReadForLength(file);
     std::optional<float> length;
     if (data.size() >= 4 && std::memcmp(data.data(), "OggS", 4) == 0) length = OggLength(data);
     else if (data.size() >= 12 && std::memcmp(data.data(), "RIFF", 4) == 0) length = WavLength(path);

@@ -23,7 +23,7 @@ bool UnitPopText::Step(float delta) {
     if (anchor == glm::vec3(0.0f)) anchor = target->GetTransform().Position();
     const float progress = ease((totalDuration - duration) / totalDuration);
     const glm::vec3 placed(anchor.x * 100.0f, anchor.y * 100.0f + popHeight * progress, 0.0f);
-    if (auto* rect = dynamic_cast<Engine::RectTransform*>(&GetTransform())) rect->SetAnchoredPosition({placed.x, placed.y});
+    if (auto* rect = Engine::FastCast<Engine::RectTransform>(&GetTransform())) rect->SetAnchoredPosition({placed.x, placed.y});
     const glm::vec3 local = GetTransform().LocalPosition();
     GetTransform().SetLocalPosition({local.x, local.y, 0.0f});
     duration -= delta;

@@ -94,3 +94,30 @@ TEST(AudioClipLoad, ReadsWavLengthAndRejectsOtherFiles) {
 }
 
 } // namespace
+
+namespace {
+
+// An OGG's length is the last page's granule position over the identification header's rate.
+TEST(AudioClipLoad, ReadsOggLengthFromItsFirstAndLastPages) {
+    std::vector<unsigned char> bytes = {'O', 'g', 'g', 'S'};
+    bytes.resize(28, 0);
+    const unsigned char identification[] = {0x01, 'v', 'o', 'r', 'b', 'i', 's', 0, 0, 0, 0, 2, 0x44, 0xAC, 0, 0};
+    bytes.insert(bytes.end(), std::begin(identification), std::end(identification));
+    bytes.resize(bytes.size() + 4000, 0x55);  // packets between the first and the last page
+    const unsigned char last[] = {'O', 'g', 'g', 'S', 0, 4, 0x88, 0x58, 0x01, 0, 0, 0, 0, 0};  // granule 88200
+    bytes.insert(bytes.end(), std::begin(last), std::end(last));
+    bytes.resize(bytes.size() + 20, 0);
+    const auto path = std::filesystem::temp_directory_path() / "cardgame-clip-length.ogg";
+    FILE* out = std::fopen(path.string().c_str(), "wb");
+    ASSERT_TRUE(out);
+    std::fwrite(bytes.data(), 1, bytes.size(), out);
+    std::fclose(out);
+
+    auto clip = AudioClip::Load(path.string());
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->Name(), "cardgame-clip-length");
+    EXPECT_NEAR(clip->Length(), 2.0f, 1e-4f);
+    std::filesystem::remove(path);
+}
+
+} // namespace

@@ -109,4 +109,38 @@ TEST_F(TransformTest, RefusesCyclesAndKeepsSiblingOrder) {
     EXPECT_EQ(c->GetTransform().GetSiblingIndex(), 2);
 }
 
+// Children leaving one by one, oldest first or from the middle, by destruction or by a new parent:
+// every way of reading the rest sees them in order, without gaps.
+TEST_F(TransformTest, ChildrenThatLeaveLeaveNoGapsAndTheRestKeepTheirOrder) {
+    Ref<GameObject> canvas = GameObject::Create("canvas");
+    Ref<GameObject> elsewhere = GameObject::Create("elsewhere");
+    std::vector<Ref<GameObject>> labels;
+    for (int i = 0; i < 10; ++i) labels.push_back(GameObject::Create(std::to_string(i), &canvas->GetTransform()));
+    Transform& parent = canvas->GetTransform();
+    auto names = [&parent] {
+        std::string joined;
+        for (Transform* child : parent.Children()) joined += child->GetGameObject().Name();
+        return joined;
+    };
+    Destroy(labels[0].Get());
+    Destroy(labels[1].Get());
+    EXPECT_EQ(parent.ChildCount(), 8);
+    EXPECT_EQ(parent.GetChild(0)->GetGameObject().Name(), "2");
+    labels[5]->GetTransform().SetParent(&elsewhere->GetTransform());
+    Destroy(labels[2].Get());
+    EXPECT_EQ(labels[4]->GetTransform().GetSiblingIndex(), 1);
+    EXPECT_EQ(parent.Find("7"), &labels[7]->GetTransform());
+    EXPECT_EQ(parent.Find("5"), nullptr);
+    EXPECT_EQ(names(), "346789");
+    // More than half gone at once, then a newcomer goes last.
+    for (int i : {3, 4, 6, 7}) Destroy(labels[std::size_t(i)].Get());
+    Ref<GameObject> late = GameObject::Create("L", &parent);
+    EXPECT_EQ(names(), "89L");
+    late->GetTransform().SetAsFirstSibling();
+    EXPECT_EQ(names(), "L89");
+    Destroy(canvas.Get());
+    World::FlushDestroyed();
+    EXPECT_FALSE(labels[8]);
+}
+
 } // namespace
