@@ -69,6 +69,7 @@ public:
     // Every listed asset, in list order; one bad file never stops the others. Removes the
     // temporaries that interrupted saves left behind first.
     void LoadAll();
+    // Writes every listed asset; nothing calls it.
     void Save();
 
     Engine::Ref<Data::SaveDataAsset> saveDataAsset;

@@ -12,7 +12,7 @@ public:
     void UpdateValue(float toNextAction);
     // Ends any running fill and shows value at once.
     void SetValue(float value);
-    // Stops the running fill where it is.
+    // Stops the running fill where it is; nothing calls it.
     void PauseActionBar();
 
     static void DeclareFields(Engine::FieldList<ActionBar>& f) { f.Add("actionBar", &ActionBar::actionBar); }

@@ -22,6 +22,7 @@ public:
     Config::TutorialInfo* GetTutorial(Data::TutorialType id) const;
     // The step when it may be shown now (see TutorialData::CheckCanShowTutorial), else null.
     Config::TutorialInfo* ShowableTutorial(Data::TutorialType id, bool force) const;
+    // Records the step as finished; nothing calls it.
     void Finish(Data::TutorialType id);
     // Opens the step's panel when it may be shown now; otherwise nothing, and nextCallback is not called.
     void TryShowTutorial(Data::TutorialType id, Engine::Transform* target, bool force, std::function<void()> nextCallback);

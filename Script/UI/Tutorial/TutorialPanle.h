@@ -53,6 +53,7 @@ private:
     void PlaceOnScreen(Engine::RectTransform& catcher, Engine::RectTransform& bubble, Engine::Transform& stepTarget);
     void PlaceInPanel(Engine::RectTransform& catcher, Engine::RectTransform& bubble, Engine::Transform& stepTarget);
     Engine::RectTransform* Bubble() const;
+    // Closes the step, records it and shows the next one; nothing calls it.
     void OnClickMask(Config::TutorialInfo* step);
 
     bool _placed = false;
