@@ -61,13 +61,18 @@ int RunBattle(const Engine::CommandLineOptions& options) {
 }
 
 // The first scene of a window run: the start scene, or with --level N that level's battle, entered
-// with the player data restored as the start scene does.
-bool LoadFirstScene(const Engine::CommandLineOptions& options) {
-    if (!options.level) return Engine::SceneManager::LoadScene(GameUtility::GameState::StartScene);
+// with the player data restored as the start scene does. Returns the exit status of a refusal, 0
+// once the scene is loaded.
+int LoadFirstScene(const Engine::CommandLineOptions& options) {
+    if (!options.level) return Engine::SceneManager::LoadScene(GameUtility::GameState::StartScene) ? 0 : 1;
     Manager::GameStart::EnsureSystems();
     Manager::SaveManager::Instance()->LoadAll();
+    if (std::string refusal = Manager::HeadlessBattle::DeckRefusal(); !refusal.empty()) {
+        std::fprintf(stderr, "%s\n", refusal.c_str());
+        return 2;
+    }
     GameUtility::GameState::level = *options.level;
-    return Engine::SceneManager::LoadScene(GameUtility::GameState::BattleScene);
+    return Engine::SceneManager::LoadScene(GameUtility::GameState::BattleScene) ? 0 : 1;
 }
 
 } // namespace
@@ -89,10 +94,10 @@ int main(int argc, char** argv) {
         Shutdown();
         return 1;
     }
-    if (!LoadFirstScene(parsed.options)) {
-        std::fprintf(stderr, "CardGame: the first scene could not be loaded\n");
+    if (const int refused = LoadFirstScene(parsed.options); refused != 0) {
+        if (refused == 1) std::fprintf(stderr, "CardGame: the first scene could not be loaded\n");
         Shutdown();
-        return 1;
+        return refused;
     }
     Engine::Application::Run(parsed.options.frames.value_or(0));
     std::printf("CardGame: frames=%lld fixedSteps=%lld\n", static_cast<long long>(Engine::Application::FramesRun()),

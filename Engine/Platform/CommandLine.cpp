@@ -23,6 +23,12 @@ std::optional<double> ParseNumber(std::string_view text) {
     return value;
 }
 
+std::string ShortestText(double value) {
+    char text[400];
+    auto [end, error] = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
+    return error == std::errc() ? std::string(text, end) : std::to_string(value);
+}
+
 } // namespace
 
 CommandLineParser& CommandLineParser::Flag(std::string name, std::string help, bool* target) {
@@ -66,12 +72,12 @@ CommandLineParser& CommandLineParser::Unsigned(std::string name, std::string met
 }
 
 CommandLineParser& CommandLineParser::Seconds(std::string name, std::string metavar, std::string help,
-                                              std::optional<double>* target, double maximum) {
-    return Option(std::move(name), std::move(metavar), std::move(help), [target, maximum](std::string_view value) {
+                                              std::optional<double>* target, double minimum, double maximum) {
+    return Option(std::move(name), std::move(metavar), std::move(help), [target, minimum, maximum](std::string_view value) {
         std::optional<double> number = ParseNumber(value);
-        if (!number || !std::isfinite(*number) || *number <= 0.0 || *number > maximum)
-            return "needs a positive number of seconds up to " + std::to_string(static_cast<long long>(maximum)) +
-                   ", got '" + std::string(value) + "'";
+        if (!number || !std::isfinite(*number) || *number < minimum || *number > maximum)
+            return "needs a number of seconds from " + ShortestText(minimum) + " (one frame) up to " +
+                   ShortestText(maximum) + ", got '" + std::string(value) + "'";
         *target = number;
         return std::string();
     });
@@ -135,6 +141,8 @@ namespace {
 
 // Far beyond any battle, and far below where the frame count of a run would overflow.
 constexpr double MaxBattleSeconds = 1.0e9;
+// A shorter run would play no frame of a battle at all.
+constexpr double BattleFrameSeconds = 0.02;
 
 CommandLineParser MakeParser(CommandLineOptions& o) {
     CommandLineParser parser("CardGame");
@@ -145,7 +153,8 @@ CommandLineParser MakeParser(CommandLineOptions& o) {
         .Text("--screenshot", "FILE", "save the last frame as a PNG to FILE", &o.screenshot)
         .Integer("--level", "N", "start the battle of level N", &o.level, 0)
         .Flag("--autoplay", "let the game play the player's side (with --level)", &o.autoplay)
-        .Seconds("--max-seconds", "T", "stop after T seconds of game time", &o.maxSeconds, MaxBattleSeconds)
+        .Seconds("--max-seconds", "T", "stop after T seconds of game time", &o.maxSeconds, BattleFrameSeconds,
+                 MaxBattleSeconds)
         .Text("--trace", "FILE", "write the battle's event log to FILE (with --level)", &o.trace);
     return parser;
 }

@@ -45,9 +45,9 @@ public:
                                int minimum);
     CommandLineParser& Unsigned(std::string name, std::string metavar, std::string help,
                                 std::optional<std::uint64_t>* target);
-    // A positive, finite number of seconds no larger than maximum.
+    // A finite number of seconds from minimum to maximum.
     CommandLineParser& Seconds(std::string name, std::string metavar, std::string help,
-                               std::optional<double>* target, double maximum);
+                               std::optional<double>* target, double minimum, double maximum);
     CommandLineParser& Option(std::string name, std::string metavar, std::string help, Apply apply);
 
     // Arguments without the program name. Returns an error text, empty on success;

@@ -7,6 +7,7 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Platform/Display.h"
 #include "Engine/Platform/Input.h"
+#include "Engine/Render/Font.h"
 #include "Engine/Render/SceneRenderer.h"
 #include "Engine/UI/EventSystem.h"
 
@@ -80,6 +81,8 @@ bool Presentation::Start(const PresentationSettings& settings, std::string& erro
     state.settings = settings;
     state.screenshotWritten = false;
     state.screenshotFailed = false;
+    // A run that draws needs a font: without one every label would be blank.
+    if ((!settings.headless || !settings.screenshotPath.empty()) && !Font::Usable(error)) return false;
     if (!settings.headless) {
         state.window = Window::Open(settings.window, error);
         if (!state.window) return false;

@@ -20,7 +20,7 @@ struct PresentationSettings {
 class Presentation {
 public:
     // Opens the window and the sound device unless headless; false with a one-line reason when
-    // there is no display.
+    // there is no display, or when a run that draws (a window or a screenshot) finds no font.
     static bool Start(const PresentationSettings& settings, std::string& error);
     static void Stop();
     // Draws the current frame with the software renderer at the screen size and writes a PNG.

@@ -38,6 +38,8 @@ public:
     std::function<void()> onComplete;
     TweenState state = TweenState::Active;
     bool inSequence = false;
+    // Held where it is: not advanced, but still completed or killed when asked.
+    bool paused = false;
 
 protected:
     // Called once when the delay has passed, to capture start values.

@@ -87,6 +87,17 @@ int TweenManager::CompleteById(const std::string& id, bool withCallbacks) {
     return Finish([&](const TweenCore& t) { return t.id == id; }, true, withCallbacks);
 }
 
+int TweenManager::PauseByTarget(const Object* target) {
+    if (!target) return 0;
+    int count = 0;
+    for (const std::shared_ptr<TweenCore>& tween : State().tweens)
+        if (Listed(*tween) && tween->Target() == target && !tween->paused) {
+            tween->paused = true;
+            ++count;
+        }
+    return count;
+}
+
 void TweenManager::Update(float scaledDelta) {
     ManagerState& s = State();
     if (!std::isfinite(scaledDelta) || scaledDelta < 0.0f) scaledDelta = 0.0f;
@@ -100,6 +111,7 @@ void TweenManager::Update(float scaledDelta) {
             tween.state = TweenState::Killed;
             continue;
         }
+        if (tween.paused) continue;
         float leftover = -1.0f;
         if (!Guarded("tween", [&] { leftover = tween.Step(scaledDelta); })) {
             tween.state = TweenState::Killed;

@@ -40,6 +40,8 @@ public:
     static int KillById(const std::string& id, bool complete = false);
     static int CompleteByTarget(const Object* target, bool withCallbacks = true);
     static int CompleteById(const std::string& id, bool withCallbacks = true);
+    // Holds the target's running tweens where they are; completing or killing them still works.
+    static int PauseByTarget(const Object* target);
 
     static void Update(float scaledDelta);
     static int ActiveCount();

@@ -21,6 +21,7 @@
 #include "Script/Core/GameStart.h"
 #include "Script/Core/GameState.h"
 #include "Script/Core/Utility.h"
+#include "Script/Data/DataManager.h"
 #include "Script/Data/LevelListConfig.h"
 #include "Script/Data/SaveManager.h"
 #include "UI/EndPanel.h"
@@ -126,6 +127,12 @@ int HeadlessBattle::LevelCount() {
     return levels ? int(levels->list.size()) : 0;
 }
 
+std::string HeadlessBattle::DeckRefusal() {
+    if (DataManager::HasEnoughCards()) return {};
+    return "CardGame: the current deck build has fewer than eight cards (出战卡牌不足八张); fill its empty slots "
+           "in the deck editor first";
+}
+
 BattleRunResult HeadlessBattle::Run(const BattleRunSettings& settings) {
     Prepare(settings);
     const int levels = LevelCount();
@@ -141,6 +148,11 @@ BattleRunResult HeadlessBattle::Run(const BattleRunSettings& settings) {
         return Refused(settings, 1, "CardGame: " + error);
     }
     RestorePlayerData();
+    if (std::string refusal = DeckRefusal(); !refusal.empty()) {
+        Engine::Presentation::Stop();
+        ResetGameState();
+        return Refused(settings, 2, refusal);
+    }
     GameUtility::GameState::level = settings.level;
     Battle::BattleTrace::Begin(settings.keepTrace || !settings.tracePath.empty());
 

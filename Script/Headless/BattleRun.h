@@ -43,7 +43,8 @@ struct BattleRunResult {
     long long frames = 0;
     int casts = 0;
     std::string hash;
-    // 0 when the battle ran; 2 for a level that does not exist, 1 for anything else that stopped it
+    // 0 when the battle ran; 2 for a level that does not exist or a deck build with an empty slot, 1
+    // for anything else that stopped it
     // or failed (a trace or screenshot that could not be written, progress that could not be saved).
     int exitCode = 0;
     // The one-line reason when the battle could not start.
@@ -64,6 +65,9 @@ public:
     static void Restore(const BattleRunSettings& settings);
     // Number of levels in the shipped level list (after the content root is set).
     static int LevelCount();
+    // Why the restored player data cannot start a battle (the menu refuses a current deck build with
+    // an empty slot); empty when it can.
+    static std::string DeckRefusal();
 };
 
 } // namespace Manager

@@ -1,6 +1,5 @@
 #include "UI/EndPanel.h"
 
-#include "Engine/Core/Log.h"
 #include "Script/Audio/AudioManager.h"
 #include "Script/Core/GameState.h"
 #include "Script/Core/Loading.h"
@@ -19,13 +18,7 @@ std::vector<bool>& EndPanel::Shown() {
 
 void EndPanel::Show(bool isWin) {
     Shown().push_back(isWin);
-    auto& layers = Manager::UILayer::layers();
-    auto tip = layers.find("TipLayer");
-    if (tip == layers.end() || !tip->second) {
-        Engine::Log::Warning("EndPanel: no tip layer, the result is not shown");
-        return;
-    }
-    tip->second->PushUi<EndPanel>("Prefabs/UI/EndPanel", {Engine::Any(isWin)});
+    Manager::UILayer::GetTipLayer().PushUi<EndPanel>("Prefabs/UI/EndPanel", {Engine::Any(isWin)});
 }
 
 void EndPanel::OnStart(const Engine::AnyArray& args) {

@@ -21,7 +21,8 @@ public:
     // Templates cannot carry listeners, so the panel binds its own button to EndBattle.
     Engine::Ref<Engine::Button> backButton;
 
-    // Pushes a new result panel on the tip layer; every result is also kept in order for the battle's log.
+    // Pushes a new result panel on the tip layer (which must exist: throws without it); every result
+    // is also kept in order for the battle's log.
     static void Show(bool isWin);
     static std::vector<bool>& Shown();
 

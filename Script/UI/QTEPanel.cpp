@@ -7,7 +7,6 @@
 #include "Battle/Core/DesignRows.h"
 #include "Battle/SceneVariants.h"
 #include "Battle/Skill/SkillObj.h"
-#include "Engine/Core/Log.h"
 #include "Script/Data/CardInfo.h"
 #include "Script/Data/ConfigManager.h"
 #include "Script/Data/MiscConfigs.h"
@@ -17,32 +16,32 @@
 
 ENGINE_REGISTER_TYPE(QTEPanel)
 
-std::vector<QTEPanel::Offer>& QTEPanel::Offers() {
-    static std::vector<Offer> offers;
+std::vector<QTEPanel::QteContext>& QTEPanel::Offers() {
+    static std::vector<QteContext> offers;
     return offers;
 }
 
 void QTEPanel::Show(Battle::ChaState* cs, const std::string& skilling, const std::string& skill, int level) {
-    Offers().push_back(Offer{cs, skilling, skill, level});
+    Offers().emplace_back(cs, skilling, skill, level);
     if (cs) Battle::BattleTrace::Prompt(*cs, skilling, skill, level);
-    auto& layers = Manager::UILayer::layers();
-    auto tip = layers.find("TipLayer");
-    if (tip == layers.end() || !tip->second) {
-        Engine::Log::Warning("QTEPanel: no tip layer, the follow-up " + skill + " is not offered");
-        return;
-    }
-    tip->second->PushUi<QTEPanel>("Prefabs/UI/qte-panel", {Engine::Any(Engine::Ref<Battle::ChaState>(cs)), Engine::Any(skilling), Engine::Any(skill), Engine::Any(level)});
+    Manager::UILayer::GetTipLayer().PushUi<QTEPanel>("Prefabs/UI/qte-panel", {Engine::Any(Engine::Ref<Battle::ChaState>(cs)), Engine::Any(skilling), Engine::Any(skill), Engine::Any(level)});
+}
+
+void QTEPanel::Init(const std::queue<QteContext>&) { MakeTimeOutWait(); }
+
+void QTEPanel::MakeTimeOutWait() {
+    if (_qteWait) return;
+    Config::SystemConfig* system = Manager::ConfigManager::systemConfig();
+    _qteTime = system ? system->qteTime : 2.0f;
+    _qteWait = Engine::WaitSeconds(*_qteTime);
 }
 
 void QTEPanel::OnStart(const Engine::AnyArray& args) {
-    _cs = args.at(0).Get<Engine::Ref<Battle::ChaState>>();
-    _skilling = args.at(1).Get<std::string>();
-    _skill = args.at(2).Get<std::string>();
-    _level = args.at(3).Get<int>();
-    if (_qteTime < 0.0f) {
-        Config::SystemConfig* system = Manager::ConfigManager::systemConfig();
-        _qteTime = system ? system->qteTime : 2.0f;
-    }
+    cs = args.at(0).Get<Engine::Ref<Battle::ChaState>>();
+    skilling = args.at(1).Get<std::string>();
+    skill = args.at(2).Get<std::string>();
+    level = args.at(3).Get<int>();
+    MakeTimeOutWait();
     SetCard();
     StartTimeOut();
 }
@@ -53,16 +52,16 @@ void QTEPanel::OnResume() {
 }
 
 void QTEPanel::SetCard() {
-    if (cardView) cardView->SetupAsync(std::make_shared<Data::CardInfo>(_skill, _level));
+    if (cardView) cardView->SetupAsync(std::make_shared<Data::CardInfo>(skill, level));
     _enough = PayableByBody();
     BindPress();
 }
 
 bool QTEPanel::PayableByBody() const {
-    Battle::SkillObj skill(Battle::DesignRows::Skill(_skill), _level);
-    Battle::ChaResource requirement = skill.condition() ? *skill.condition() : Battle::ChaResource();
-    if (_cs && _cs->HasBuffStack("长船")) requirement = Battle::ChaResource(0, std::max(requirement.power - 4, 0), 0);
-    if (_skilling == "佯攻") requirement.Zero();
+    Battle::SkillObj followUp(Battle::DesignRows::Skill(skill), level);
+    Battle::ChaResource requirement = followUp.condition() ? *followUp.condition() : Battle::ChaResource();
+    if (cs && cs->HasBuffStack("长船")) requirement = Battle::ChaResource(0, std::max(requirement.power - 4, 0), 0);
+    if (skilling == "佯攻") requirement.Zero();
     Battle::ChaState* body = Battle::SceneVariants::MainActor();
     return body && body->resource && body->resource->Enough(requirement);
 }
@@ -87,18 +86,21 @@ void QTEPanel::UnbindPress() {
 }
 
 void QTEPanel::StartTimeOut() {
-    CancelInvoke();
-    Engine::Ref<QTEPanel> self(this);
-    Invoke([self] { if (self) self->Close(); }, _qteTime);
+    StopAllCoroutines();
+    StartCoroutine(_Close());
 }
 
-void QTEPanel::AppendSkill() {
-    CancelInvoke();
-    if (_cs) _cs->AppendSkill(_skilling, _skill, _level);
+Engine::Routine QTEPanel::_Close() {
+    MakeTimeOutWait();
+    co_await *_qteWait;
     Close();
 }
 
-void QTEPanel::OnDisable() {
-    UnbindPress();
-    CancelInvoke();
+void QTEPanel::AppendSkill() {
+    StopAllCoroutines();
+    if (cs) cs->AppendSkill(skilling, skill, level);
+    Close();
 }
+
+// Routines end on their own when the object is disabled; only the press handlers are left.
+void QTEPanel::OnDisable() { UnbindPress(); }

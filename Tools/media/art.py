@@ -1,5 +1,8 @@
 """The game's placeholder art: portraits, card frames, card icons, effect sprites, backgrounds."""
+import colorsys
+import hashlib
 import math
+import sys
 
 from raster import Canvas, rgba, mix
 
@@ -19,6 +22,29 @@ def shade(colour, k):
     return mix(colour, (1.0, 1.0, 1.0, colour[3]), t)
 
 
+# ---------------------------------------------------------------- looks for content without an entry
+
+def _name_number(name, salt):
+    """A number that only the name decides, the same on every run and machine."""
+    return int(hashlib.md5((salt + ':' + name).encode('utf-8')).hexdigest(), 16)
+
+
+def _name_colour(name, salt, saturation, value):
+    hue = (_name_number(name, salt) % 360) / 360.0
+    r, g, b = colorsys.hsv_to_rgb(hue, saturation, value)
+    return '#%02x%02x%02x' % (round(r * 255), round(g * 255), round(b * 255))
+
+
+def _warn_derived(kind, name):
+    print('warning: no %s entry for "%s"; drawing a look derived from its name' % (kind, name), file=sys.stderr)
+
+
+def _name_star(c, name):
+    """The motif of a card or buff without one: a star whose points and turn come from its name."""
+    n = _name_number(name, 'motif')
+    c.star(64, 64, 40, 12 + n % 9, 4 + n % 5, WHITE)
+
+
 # ---------------------------------------------------------------- portraits
 
 # Fighter themes: background, clothing, and what sits on the head.
@@ -35,8 +61,19 @@ FIGHTERS = {
 }
 
 
+def fighter_theme(name):
+    """A fighter's theme; one the table lacks is derived from its name."""
+    if name in FIGHTERS:
+        return FIGHTERS[name]
+    _warn_derived('fighter', name)
+    heads = sorted({t['head'] for t in FIGHTERS.values()} - {'post'})
+    return dict(bg=_name_colour(name, 'bg', 0.6, 0.3), cloth=_name_colour(name, 'cloth', 0.6, 0.65),
+                head=heads[_name_number(name, 'head') % len(heads)],
+                skin=('#f0c8a0', '#d8a878', '#e8c098', '#f2d0b0')[_name_number(name, 'skin') % 4])
+
+
 def portrait(name):
-    t = FIGHTERS[name]
+    t = fighter_theme(name)
     c = Canvas(128, 128)
     bg = rgba(t['bg'])
     c.rect(2, 2, 126, 126, lambda x, y: mix(shade(bg, 1.35), bg, y / 128.0), radius=14)
@@ -128,7 +165,7 @@ def hand(name, right):
     """A limb card's portrait: a fist in the owner's colours; the player's are steel prostheses."""
     owner = name
     c = Canvas(128, 128)
-    t = FIGHTERS[owner]
+    t = fighter_theme(owner)
     bg = rgba(t['bg'])
     c.rect(2, 2, 126, 126, lambda x, y: mix(shade(bg, 1.3), bg, y / 128.0), radius=14)
     c.glow(64, 60, 58, shade(bg, 1.8)[:3] + (0.4,))
@@ -160,7 +197,11 @@ BORDERS = {
 
 def border(kind):
     """The card a fighter stands on: 128 x 176, portrait window in the upper part."""
-    b = BORDERS[kind]
+    b = BORDERS.get(kind)
+    if b is None:
+        _warn_derived('card frame', kind)
+        b = dict(rim=_name_colour(kind, 'rim', 0.5, 0.8), inner=_name_colour(kind, 'inner', 0.6, 0.2),
+                 accent=_name_colour(kind, 'accent', 0.2, 1.0))
     rim, inner, accent = rgba(b['rim']), rgba(b['inner']), rgba(b['accent'])
     c = Canvas(128, 176)
     c.rect(2, 2, 126, 174, shade(rim, 0.55), radius=12)
@@ -285,7 +326,8 @@ def card_icon(skill_id, skill_type):
     if motif:
         motif(c)
     else:
-        c.star(64, 64, 40, 16, 5, WHITE)
+        _warn_derived('card icon', skill_id)
+        _name_star(c, skill_id)
     return c
 
 
@@ -477,5 +519,6 @@ def buff_icon(buff_id):
     if motif:
         motif(c)
     else:
-        c.star(64, 64, 40, 16, 5, WHITE)
+        _warn_derived('buff icon', buff_id)
+        _name_star(c, buff_id)
     return c

@@ -20,12 +20,35 @@ import widgets    # noqa: E402
 ROOT = os.path.normpath(os.path.join(HERE, '..', '..', 'Resources'))
 
 
-def write(relative, data):
+def caller_script(depth):
+    """The media script whose code called the writer, as the repository names it."""
+    return 'Tools/media/' + os.path.basename(sys._getframe(depth + 1).f_code.co_filename)
+
+
+def mark_generator(text, script):
+    """Names the script that wrote a JSON file in its first key; the game's loaders skip keys they do
+    not know."""
+    if not text.startswith('{') or text.startswith('{}'):
+        return text
+    entry = '"generator": ' + json.dumps(script)
+    if text.startswith('{\n'):
+        indent = text[2:len(text) - len(text[2:].lstrip(' '))]
+        return '{\n' + indent + entry + ',' + text[1:]
+    return '{' + entry + ', ' + text[1:]
+
+
+def save(relative, data):
     path = os.path.join(ROOT, relative)
     os.makedirs(os.path.dirname(path), exist_ok=True)
     mode = 'wb' if isinstance(data, bytes) else 'w'
     with open(path, mode, **({} if mode == 'wb' else {'encoding': 'utf-8'})) as f:
         f.write(data)
+
+
+def write(relative, data, script=None):
+    if isinstance(data, str) and relative.endswith(('.json', '.meta')):
+        data = mark_generator(data, script or caller_script(1))
+    save(relative, data)
 
 
 def write_png(relative, canvas):
@@ -43,8 +66,8 @@ def tidy(value):
     return value
 
 
-def write_template(relative, tree):
-    write(relative + '.json', json.dumps(tidy(tree), ensure_ascii=False, indent=1) + '\n')
+def write_template(relative, tree, script=None):
+    write(relative + '.json', json.dumps(tidy(tree), ensure_ascii=False, indent=1) + '\n', script or caller_script(1))
 
 
 def configs(folder):
@@ -97,21 +120,26 @@ def effect_art():
         write_png('Sprites/Env/' + name, art.environment(name))
 
 
+def write_from_templates(relative, tree):
+    """A battle template: built by templates.py, written here."""
+    write_template(relative, tree, 'Tools/media/templates.py')
+
+
 def battle_templates():
-    write_template('Prefabs/Character/CharacterObj', templates.character_carrier())
-    write_template('Prefabs/Character/身躯', templates.fighter_look('身躯', 1.25))
-    write_template('Prefabs/Character/肢体', templates.fighter_look('肢体', 1.0))
-    write_template('Prefabs/Bullet/BulletObj', templates.moving_carrier('BulletObj', 'BulletState'))
-    write_template('Prefabs/Aoe/AoeObj', templates.moving_carrier('AoeObj', 'AoeState'))
+    write_from_templates('Prefabs/Character/CharacterObj', templates.character_carrier())
+    write_from_templates('Prefabs/Character/身躯', templates.fighter_look('身躯', 1.25))
+    write_from_templates('Prefabs/Character/肢体', templates.fighter_look('肢体', 1.0))
+    write_from_templates('Prefabs/Bullet/BulletObj', templates.moving_carrier('BulletObj', 'BulletState'))
+    write_from_templates('Prefabs/Aoe/AoeObj', templates.moving_carrier('AoeObj', 'AoeState'))
     for name, build in templates.BULLET_LOOKS.items():
-        write_template('Prefabs/Bullet/' + name, build())
-    write_template('Prefabs/Aoe/w_血流成河', templates.aoe_blood_mist())
+        write_from_templates('Prefabs/Bullet/' + name, build())
+    write_from_templates('Prefabs/Aoe/w_血流成河', templates.aoe_blood_mist())
     for path, build in templates.EFFECTS.items():
-        write_template('Prefabs/' + path, build(path.rsplit('/', 1)[1]))
-    write_template('Prefabs/Back', templates.back())
+        write_from_templates('Prefabs/' + path, build(path.rsplit('/', 1)[1]))
+    write_from_templates('Prefabs/Back', templates.back())
     for name in art.ENVIRONMENTS:
-        write_template('Prefabs/environment/' + name, templates.environment(name))
-    write_template('Prefabs/UI/Toast', templates.toast())
+        write_from_templates('Prefabs/environment/' + name, templates.environment(name))
+    write_from_templates('Prefabs/UI/Toast', templates.toast())
 
 
 def equip_art():

@@ -234,7 +234,7 @@ def details_info_panel():
 
 # ---------------------------------------------------------------- content
 
-def glossary(root):
+def glossary(root, write):
     """Gives every glossary entry its icon under Icon/Buff/ and draws the icons."""
     path = os.path.join(root, 'Config', 'Buff说明.json')
     with open(path, encoding='utf-8') as f:
@@ -244,8 +244,8 @@ def glossary(root):
         yield 'Icon/Buff/' + record['id'], glossary_icon(record['id'])
         entry = {'id': record['id'], 'icon': 'Icon/Buff/' + record['id'], 'desc': record['desc']}
         rows.append('      ' + json.dumps(entry, ensure_ascii=False))
-    with open(path, 'w', encoding='utf-8') as f:
-        f.write('{\n  "type": "BuffListAsset",\n  "fields": {\n    "list": [\n' + ',\n'.join(rows) + '\n    ]\n  }\n}\n')
+    write('Config/Buff说明.json',
+          '{\n  "type": "BuffListAsset",\n  "fields": {\n    "list": [\n' + ',\n'.join(rows) + '\n    ]\n  }\n}\n')
 
 
 def build(root, write, write_png, write_template):
@@ -260,7 +260,7 @@ def build(root, write, write_png, write_template):
         write_png('Icon/Money/' + name, money_icon(name))
         write('Config/货币/' + name + '配置.json', json.dumps(
             {'type': 'MoneyConfig', 'fields': {'type': kind, 'icon': 'Icon/Money/' + name}}, ensure_ascii=False, indent=2) + '\n')
-    for relative, canvas in glossary(root):
+    for relative, canvas in glossary(root, write):
         write_png(relative, canvas)
     write_template('Prefabs/UI/confirm-panel', confirm_panel())
     write_template('Prefabs/UI/cost-list', cost_list())

@@ -127,16 +127,21 @@ bool TimelineManager::StepTimeline(const TimelineObjRef& timeline, float dt) {
         was = goBack.gotoDuration;
         timeline->timeElapsed = was + dt * timeline->timeScale();
     }
-    const bool blocked = caster && (caster->dead || caster->isIn硬直);
     const float now = timeline->timeElapsed;
     const bool ends = now >= model.duration;
     for (const TimelineNode& node : *nodes) {
         const bool due = was <= node.timeElapsed && node.timeElapsed < now;
         // The step that ends a run also fires its nodes that sit exactly on the end.
         const bool onEnd = ends && node.timeElapsed >= now && node.timeElapsed <= model.duration;
-        if (due || onEnd) FireNode(timeline, node, blocked);
+        // Asked per node: an earlier node of this step may have staggered or killed its own caster.
+        if (due || onEnd) FireNode(timeline, node, Blocked(timeline, caster));
     }
     return timeline->timeElapsed >= model.duration;
+}
+
+bool TimelineManager::Blocked(const TimelineObjRef& timeline, const ChaState* caster) {
+    // A caster destroyed meanwhile counts as absent, and an absent caster blocks nothing.
+    return timeline->caster && caster && (caster->dead || caster->isIn硬直);
 }
 
 void TimelineManager::FireNode(const TimelineObjRef& timeline, const TimelineNode& node, bool skipped) {

@@ -31,6 +31,7 @@ private:
     // Advances one timeline; true when it has reached its end.
     bool StepTimeline(const TimelineObjRef& timeline, float dt);
     void FireNode(const TimelineObjRef& timeline, const TimelineNode& node, bool skipped);
+    static bool Blocked(const TimelineObjRef& timeline, const ChaState* caster);
 };
 
 } // namespace Battle

@@ -31,9 +31,8 @@ void Draggable::OnBeginDrag(Engine::PointerEventData& data) {
 void Draggable::OnDrag(Engine::PointerEventData& data) { _pointer = data.position; }
 
 void Draggable::OnEndDrag(Engine::PointerEventData& data) {
+    // The object stays where the last frame put it: a release is judged there.
     _pointer = data.position;
-    // A release that moved since the last frame is judged where the pointer let go.
-    if (canDrag && isDragging) FollowPointer();
     isDragging = false;
     OnEnd.Invoke();
 }

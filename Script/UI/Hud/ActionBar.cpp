@@ -1,4 +1,5 @@
 #include "UI/Hud/ActionBar.h"
+#include <stdexcept>
 #include "Engine/Tween/TweenManager.h"
 
 ENGINE_REGISTER_TYPE(ActionBar)
@@ -14,14 +15,13 @@ void ActionBar::UpdateValue(float toNextAction) {
 }
 
 void ActionBar::SetValue(float value) {
-    // Called from inside battle hooks: a bar without its slider must not end the hook.
     Engine::Slider* slider = actionBar.Get();
-    if (!slider) return;
+    // The bar's template carries its slider; one without it is a fault of the content.
+    if (!slider) throw std::runtime_error("ActionBar: no slider on '" + Name() + "'");
     Engine::TweenManager::CompleteByTarget(slider, false);
     slider->SetValue(value);
 }
 
 void ActionBar::PauseActionBar() {
-    // Nothing resumes a paused fill, so stopping it in place is the same.
-    if (Engine::Slider* slider = actionBar.Get()) Engine::TweenManager::KillByTarget(slider, false);
+    if (Engine::Slider* slider = actionBar.Get()) Engine::TweenManager::PauseByTarget(slider);
 }

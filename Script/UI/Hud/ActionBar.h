@@ -10,9 +10,9 @@ public:
 
     // Ends any running fill, restarts at 0 and fills linearly to 1 over toNextAction seconds.
     void UpdateValue(float toNextAction);
-    // Ends any running fill and shows value at once.
+    // Ends any running fill and shows value at once; throws when the bar has no slider.
     void SetValue(float value);
-    // Stops the running fill where it is; nothing calls it.
+    // Holds the running fill where it is (a later UpdateValue or SetValue still completes it); nothing calls it.
     void PauseActionBar();
 
     static void DeclareFields(Engine::FieldList<ActionBar>& f) { f.Add("actionBar", &ActionBar::actionBar); }

@@ -1,4 +1,6 @@
 #include "UI/Hud/Hud.h"
+#include <stdexcept>
+#include <glm/geometric.hpp>
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Instantiate.h"
 #include "Engine/Core/Log.h"
@@ -55,10 +57,11 @@ Engine::GameObject* Hud::Sethud(Engine::Transform* parent, const std::string& na
     if (!hud) Setup(parent);
     if (!hud) return nullptr;
     if (Engine::GameObject* existing = GetHud(parent, name)) return existing;
-    Engine::Ref<Engine::GameObject> widget = Engine::Resources::Load<Engine::GameObject>("prefabs/Hud/" + name);
-    // A name without a template still gets its (empty) widget, so later requests find it.
-    Battle::ObjectRef copy = widget ? Engine::Instantiate(*widget, &hud->GetTransform())
-                                    : Engine::GameObject::CreateWith<Engine::RectTransform>(name, &hud->GetTransform());
+    const std::string path = "prefabs/Hud/" + name;
+    Engine::Ref<Engine::GameObject> widget = Engine::Resources::Load<Engine::GameObject>(path);
+    // Widget names are designer data: one without its template is a fault of the content.
+    if (!widget) throw std::runtime_error("Hud: no widget template \"" + path + "\"");
+    Battle::ObjectRef copy = Engine::Instantiate(*widget, &hud->GetTransform());
     copy->SetName(name);
     return copy.Get();
 }
@@ -88,11 +91,7 @@ void Hud::DoShake(float, glm::vec3, int) {
     if (!hud) return;
     Engine::GameObject* rootObject = hud.Get();
     Engine::Transform* root = &rootObject->GetTransform();
-    // A flag, not the zero vector, marks the first shake: a root resting at the world origin keeps it too.
-    if (!_hasOrigin) {
-        _hasOrigin = true;
-        originPos = root->Position();
-    }
+    if (glm::dot(originPos, originPos) < 1e-10f) originPos = root->Position();
     const glm::vec3 origin = originPos;
     auto get = [root] { return root->Position(); };
     auto set = [root](glm::vec3 p) { root->SetPosition(p); };

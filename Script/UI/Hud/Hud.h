@@ -16,14 +16,16 @@ public:
     Battle::ObjectRef hud;
     // The asynchronous set-up has begun.
     bool inited = false;
-    // Where shakes bring the root back to; zero until the first shake.
+    // Where shakes bring the root back to; zero until the first shake, and stored again by any shake
+    // that finds it zero.
     glm::vec3 originPos{0.0f};
 
     // Makes the root from "Prefabs/Hud/Hud" under parent, once.
     void Setup(Engine::Transform* parent);
     // The same with the template loaded asynchronously; nothing calls it.
     Engine::Routine SetupAsync(Engine::Transform* parent);
-    // The widget named name, made from "prefabs/Hud/" + name when the root has none; null without a root.
+    // The widget named name, made from "prefabs/Hud/" + name when the root has none; null without a
+    // root; throws when the name has no template.
     Engine::GameObject* Sethud(Engine::Transform* parent, const std::string& name);
     Engine::GameObject* GetHud(Engine::Transform* parent, const std::string& name) const;
     // Whether the root has that widget; nothing calls it.
@@ -41,6 +43,4 @@ public:
 
 private:
     void AdoptRoot(Engine::GameObject& rootTemplate, Engine::Transform* parent);
-
-    bool _hasOrigin = false;
 };

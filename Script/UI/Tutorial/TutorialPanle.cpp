@@ -41,12 +41,11 @@ glm::vec2 TutorialPanle::BubbleSize(const std::string& text, int fontSize, float
 
 void TutorialPanle::OnStart(const Engine::AnyArray& args) {
     Config::TutorialInfo* step = args.at(0).Get<Engine::Ref<Config::TutorialInfo>>().Get();
+    // A missing or null argument is absent; one of another kind is a caller's fault and throws.
     Engine::Transform* stepTarget = nullptr;
-    if (args.size() >= 2)
-        if (const auto* given = args[1].TryGet<Engine::Ref<Engine::Transform>>()) stepTarget = given->Get();
+    if (args.size() >= 2 && !args[1].IsNull()) stepTarget = args[1].Get<Engine::Ref<Engine::Transform>>().Get();
     std::function<void()> next;
-    if (args.size() >= 3)
-        if (const auto* given = args[2].TryGet<std::function<void()>>()) next = *given;
+    if (args.size() >= 3 && !args[2].IsNull()) next = args[2].Get<std::function<void()>>();
     if (closeButton) {
         closeButton->onClick.Clear();
         closeButton->onClick.Add(this, &TutorialPanle::TryClose);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace Engine;
@@ -25,6 +26,12 @@ TEST(CommandLineTest, AcceptedOptionsFillTheOptions) {
     EXPECT_EQ(o.maxSeconds, 2.5);
     EXPECT_EQ(o.trace, "t.json");
 
+    for (auto [text, seconds] : {std::pair{"0.02", 0.02}, std::pair{"1e9", 1e9}}) {
+        CommandLineResult edge = CommandLine::Parse(std::vector<std::string>{"--max-seconds", text});
+        ASSERT_TRUE(edge.run) << text << ": " << edge.message;
+        EXPECT_EQ(edge.options.maxSeconds, seconds) << "one frame and the longest run are both allowed";
+    }
+
     CommandLineResult none = CommandLine::Parse(std::vector<std::string>{});
     EXPECT_TRUE(none.run);
     EXPECT_FALSE(none.options.headless);
@@ -46,10 +53,14 @@ TEST(CommandLineTest, BadArgumentsExitWithStatusTwoAndUsage) {
         {{"--frames", "99999999999"}, "--frames needs a whole number"},
         {{"--seed", "-3"}, "--seed needs a non-negative whole number"},
         {{"--level", "-1"}, "--level needs a whole number of at least 0"},
-        {{"--max-seconds", "0"}, "--max-seconds needs a positive number"},
-        {{"--max-seconds", "nan"}, "--max-seconds needs a positive number"},
+        // Below one frame no battle frame would run: refused like 0.
+        {{"--max-seconds", "0"}, "--max-seconds needs a number of seconds from 0.02 (one frame) up to 1000000000, got '0'"},
+        {{"--max-seconds", "1e-300"}, "--max-seconds needs a number of seconds from 0.02 (one frame) up to"},
+        {{"--max-seconds", "0.0199"}, "--max-seconds needs a number of seconds from 0.02"},
+        {{"--max-seconds", "-5"}, "--max-seconds needs a number of seconds from 0.02"},
+        {{"--max-seconds", "nan"}, "--max-seconds needs a number of seconds from 0.02"},
         // The frame count of so long a run would overflow.
-        {{"--max-seconds", "2e17"}, "--max-seconds needs a positive number of seconds up to"},
+        {{"--max-seconds", "2e17"}, "--max-seconds needs a number of seconds from 0.02 (one frame) up to 1000000000"},
         {{"--data-dir="}, "--data-dir needs a non-empty value"},
         {{"--headless=yes"}, "--headless takes no value"},
         {{"battle"}, "unexpected argument 'battle'"},

@@ -146,6 +146,34 @@ TEST_F(TweenTest, KillAndCompleteByHandleTargetOrId) {
     }
 }
 
+TEST_F(TweenTest, APausedTweenHoldsItsValueUntilItIsCompletedOrKilled) {
+    struct Row {
+        const char* name;
+        bool complete;
+        float expectedValue;
+    };
+    for (const Row row : {Row{"completed", true, 10.0f}, Row{"killed", false, 4.0f}}) {
+        SCOPED_TRACE(row.name);
+        TweenManager::Reset();
+        Target target, other;
+        bool called = false;
+        Tween tween = FloatTo(target, 10.0f, 1.0f).SetEase(Ease::Linear).OnComplete([&] { called = true; });
+        FloatTo(other, 10.0f, 1.0f).SetEase(Ease::Linear);
+        Advance(0.4f, 1);
+        EXPECT_EQ(TweenManager::PauseByTarget(&target), 1);
+        EXPECT_EQ(TweenManager::PauseByTarget(&target), 0) << "already held";
+        Advance(2.0f, 4);
+        EXPECT_FLOAT_EQ(target.value, 4.0f);
+        EXPECT_TRUE(tween.IsActive()) << "held, not ended";
+        EXPECT_FALSE(called);
+        EXPECT_FLOAT_EQ(other.value, 10.0f) << "other targets go on";
+        EXPECT_EQ(row.complete ? TweenManager::CompleteByTarget(&target) : TweenManager::KillByTarget(&target), 1);
+        EXPECT_FLOAT_EQ(target.value, row.expectedValue);
+        EXPECT_EQ(called, row.complete);
+        EXPECT_FALSE(tween.IsActive());
+    }
+}
+
 TEST_F(TweenTest, ATweenDiesSilentlyWithItsTarget) {
     Target target;
     bool called = false;

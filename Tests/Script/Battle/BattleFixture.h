@@ -32,6 +32,8 @@
 #include "UI/EndPanel.h"
 #include "UI/PopTextManager.h"
 #include "UI/QTEPanel.h"
+#include "Script/UI/UILayer.h"
+#include "Engine/UI/RectTransform.h"
 #include "Tests/Script/HeadlessEngine.h"
 
 namespace BattleTest {
@@ -114,6 +116,13 @@ protected:
         managers->AddComponent<AoeManager>();
         managers->AddComponent<MobSpawnManager>();
         managers->AddComponent<GameManager>()->camera = camera;
+    }
+
+    // The battle scene's tip layer, on which prompts and the end panel open (from the fixture's
+    // bare templates).
+    Engine::Ref<Manager::UILayer> AddTipLayer() {
+        Manager::UILayer::layers().erase("TipLayer");
+        return Engine::GameObject::CreateWith<Engine::RectTransform>("TipLayer")->AddComponent<Manager::UILayer>();
     }
 
     TimelineManager& runner() { return *SceneVariants::timelineManager; }

@@ -162,6 +162,7 @@ TEST_F(DamagePipelineTest, AHookMayReplaceTheRecordInHand) {
 }
 
 TEST_F(DamagePipelineTest, TwoMainBodiesDyingInOneDrainShowOneResult) {
+    AddTipLayer();
     Hit(left, boss, 500);
     Hit(claw, player, 500);
     Step();

@@ -32,6 +32,7 @@ TEST_F(DeathTest, ALimbFlipsDownAndRevivesAfterItsReliveTimeOnTweens) {
 }
 
 TEST_F(DeathTest, MainBodiesEndTheBattleUnlessTheyCarryRevive) {
+    AddTipLayer();
     boss->AddBuff(AddBuffInfo(buffRows.at("复活"), Obj(boss), Obj(boss), 1, 1.0f, true, true));
     boss->ModResource(ChaResource(-1000, 0, 0));
     EXPECT_TRUE(EndPanel::Shown().empty()) << "a revive buff saves the body";

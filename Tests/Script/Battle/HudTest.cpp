@@ -1,4 +1,6 @@
 #include <memory>
+#include <stdexcept>
+#include <glm/geometric.hpp>
 #include "BattleFixture.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
@@ -78,19 +80,17 @@ TEST_F(HudTest, TheViewSetsUpOneRootAndWidgetsAreMadeOncePerName) {
     EXPECT_EQ(hud->Sethud(nullptr, "血条"), bar);
     EXPECT_EQ(hud->GetHud(nullptr, "血条"), bar);
     EXPECT_TRUE(hud->HasHud("血条"));
-    Engine::GameObject* plain = hud->Sethud(nullptr, "无模板");
-    EXPECT_EQ(plain->Name(), "无模板");
-    plain->GetTransform().SetLocalPosition(glm::vec3(0.0f, 120.0f, 0.0f));
-    dynamic_cast<Engine::RectTransform&>(plain->GetTransform()).UpdatePlacement();
-    EXPECT_EQ(plain->GetTransform().LocalPosition(), glm::vec3(0.0f, 120.0f, 0.0f)) << "a placed widget survives the layout";
+    EXPECT_THROW(hud->Sethud(nullptr, "无模板"), std::runtime_error) << "a name without a template is a content fault";
+    EXPECT_FALSE(hud->HasHud("无模板")) << "and makes no widget";
     hud->RemoveHud("血条");
     EXPECT_EQ(hud->GetHud(nullptr, "血条"), nullptr);
     EXPECT_FALSE(hud->HasHud("血条"));
     hud->RemoveHud("血条");
 
+    ASSERT_NE(hud->Sethud(nullptr, "血条"), nullptr);
     hud->Clear();
     EXPECT_FALSE(hud->hud);
-    EXPECT_EQ(hud->GetHud(nullptr, "无模板"), nullptr);
+    EXPECT_EQ(hud->GetHud(nullptr, "血条"), nullptr);
 }
 
 TEST_F(HudTest, TheRootFollowsItsFighterOnTheTemplatesAxesUntilTheFighterGoes) {
@@ -145,11 +145,24 @@ TEST_F(HudTest, ARestartedCastBarEndsTheRunningFillAndFillsAgainFromZero) {
     Step(10);
     EXPECT_FLOAT_EQ(slider->Value(), held);
     EXPECT_GT(held, 0.0f);
+    changes.clear();
+    bar.UpdateValue(1.0f);
+    ASSERT_FALSE(changes.empty());
+    EXPECT_FLOAT_EQ(changes[0], 1.0f) << "a held fill is still there to be completed";
+
+    bar.actionBar = nullptr;
+    EXPECT_THROW(bar.SetValue(1.0f), std::runtime_error) << "the bar's slider is required";
+    bar.UpdateValue(1.0f);
+    bar.PauseActionBar();
 }
 
 TEST_F(HudTest, ShakesStartedDuringOneAnotherAllEndWhereTheFirstOneBegan) {
     Engine::Transform& root = hud->hud->GetTransform();
+    // Away from the world origin, where a zero rest position would be stored again.
+    left->GetTransform().SetPosition(glm::vec3(1.5f, -2.0f, 0.0f));
+    RunFrames(1);
     const glm::vec3 start = root.Position();
+    ASSERT_GT(glm::dot(start, start), 1.0f);
     hud->DoShake(0.5f, glm::vec3(0.0f), 5);
     Step(7);
     const glm::vec3 during = root.Position();
@@ -160,6 +173,24 @@ TEST_F(HudTest, ShakesStartedDuringOneAnotherAllEndWhereTheFirstOneBegan) {
     EXPECT_NE(root.Position(), start) << "the second shake still plays after the first has ended";
     Step(20);
     EXPECT_EQ(root.Position(), start);
+}
+
+TEST_F(HudTest, AShakeStoresTheRestPositionWhileTheStoredOneIsZero) {
+    // A root resting at the world origin leaves the stored position zero, so the next shake stores
+    // wherever the running shake has put the root.
+    Engine::Transform& root = hud->hud->GetTransform();
+    for (const glm::vec3 rest : {glm::vec3(1.0f, 2.0f, 0.0f), glm::vec3(0.0f)}) {
+        hud->originPos = glm::vec3(0.0f);
+        root.SetPosition(rest);
+        hud->DoShake(0.5f, glm::vec3(0.0f), 5);
+        EXPECT_EQ(hud->originPos, rest);
+        Step(7);
+        const glm::vec3 during = root.Position();
+        ASSERT_NE(during, rest);
+        hud->DoShake(0.5f, glm::vec3(0.0f), 5);
+        EXPECT_EQ(hud->originPos, glm::dot(rest, rest) > 0.0f ? rest : during);
+        Step(40);
+    }
 }
 
 TEST_F(HudTest, HealthShowsTheFractionAndPowerCreepsTowardsTheNextPip) {

@@ -1,3 +1,4 @@
+#include <functional>
 #include "BattleFixture.h"
 #include "Battle/Timeline/TimelineObj.h"
 
@@ -46,6 +47,37 @@ TEST_F(TimelineRunnerTest, NodesFireInArrayOrderAndStaggeredNodesAreLost) {
     left->isIn硬直 = false;
     Step(2);
     EXPECT_EQ(EventLog(), (std::vector<std::string>{"late", "early", "fourth"}));
+}
+
+TEST_F(TimelineRunnerTest, ANodeThatStaggersOrKillsItsOwnCasterStopsTheLaterNodesOfTheSameStep) {
+    // Three nodes crossed in one step; the middle one acts on a fighter, then the step goes on.
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        std::vector<std::string> fired;
+    };
+    const std::vector<Case> cases = {
+        {"stagger self", [&] { left->isIn硬直 = true; }, {"first", "acts"}},
+        {"dead self", [&] { left->dead = true; }, {"first", "acts"}},
+        {"stagger another", [&] { right->isIn硬直 = true; }, {"first", "acts", "last"}},
+    };
+    for (const Case& c : cases) {
+        left->isIn硬直 = left->dead = right->isIn硬直 = false;
+        EventLog().clear();
+        runner().RemoveTimelines(Obj(left));
+        std::vector<TimelineNode> nodes;
+        nodes.emplace_back(0.0f, LogEvent("first"), nullptr);
+        nodes.emplace_back(0.005f, [&c](const TimelineObjRef&, const Params&) {
+            EventLog().push_back("acts");
+            c.act();
+        }, nullptr);
+        nodes.emplace_back(0.01f, LogEvent("last"), nullptr);
+        ASSERT_TRUE(runner().AddTimeline(TimelineModel("self", std::move(nodes), 1.0f, TimelineGoTo::Null), Obj(left),
+                                         Engine::Any()));
+        runner().FixedUpdate(0.02f);
+        EXPECT_EQ(EventLog(), c.fired) << c.what;
+    }
+    left->isIn硬直 = left->dead = right->isIn硬直 = false;
 }
 
 TEST_F(TimelineRunnerTest, ANodeAtTheEndFiresOnceEvenWhenAStepLandsOnIt) {

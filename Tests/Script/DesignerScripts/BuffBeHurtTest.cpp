@@ -182,6 +182,7 @@ TEST_F(BuffBeHurtTest, BodyDamageAndOverkillPassToTheSidesBody) {
 }
 
 TEST_F(BuffBeHurtTest, AFeintOffersTheFollowUpToThePlayerAndQueuesItForTheEnemy) {
+    AddTipLayer();
     Teach(left, "佯攻", "佯攻{1/2/3/4}，追加{2/3/4/5}级");
     Give(boss, "佯攻", 1, boss, {{"Skill", std::string("追击")}});
     DamageInfoRef hit = Strike(left, boss, 4);

@@ -65,6 +65,7 @@ TEST_F(BuffHitTest, TheLowHealthFinisherActsOnlyOnTheBuffsFirstHit) {
 }
 
 TEST_F(BuffHitTest, BreakingAShieldOffersTheFollowUp) {
+    AddTipLayer();
     const BuffObjRef breaker = Give(left, "破盾", 1, left, FollowUp(0));
     Give(boss, "护盾", 5, claw);
     DamageInfoRef weak = Strike(left, boss, 4);

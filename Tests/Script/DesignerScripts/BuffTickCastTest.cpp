@@ -107,6 +107,7 @@ TEST_F(BuffTickCastTest, ThePowerTonicSpeedsTheFirstPowerBuffAndRestoresOneSecon
 }
 
 TEST_F(BuffTickCastTest, KillHooksHealAndOfferTheFollowUp) {
+    AddTipLayer();
     const BuffObjRef heal = Give(left, "击败回血");
     const BuffObjRef finisher = Give(left, "血量额外伤害", 1, left,
                                      {{"Skill", std::string("追击")}, {"Skilling", std::string("劈砍")}, {"SkillLevel", 3}});

@@ -143,6 +143,7 @@ TEST_F(TimelineBuffEventsTest, CancelSkillEndsOtherRunsOnlyForThePlayersSide) {
 }
 
 TEST_F(TimelineBuffEventsTest, FollowUpsReachThePromptOnlyOnThePlayersSide) {
+    AddTipLayer();
     BuffEvents::ShowQTE(RunOf(claw), MakeParams({std::string("追击"), 2}));
     EXPECT_TRUE(QTEPanel::Offers().empty()) << "an enemy is offered nothing";
     BuffEvents::ShowQTE(RunOf(left), MakeParams({std::string("追击"), 2}));

@@ -65,6 +65,7 @@ TEST_F(TimelineEventsTest, SkillNameWithoutArgumentsShowsOnlyForInstantSkills) {
 }
 
 TEST_F(TimelineEventsTest, CastSkillOffersTheFollowUpToThePlayerSide) {
+    AddTipLayer();
     BuffModel chain = PlainBuff("技能追加技能", 1);
     chain.onCastParams = MakeParams({std::string("劈砍"), std::string("追击")});
     left->AddBuff(AddBuffInfo(chain, Obj(left), Obj(left), 1, 1.0f, true, true));

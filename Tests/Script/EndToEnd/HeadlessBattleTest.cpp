@@ -22,6 +22,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Headless/BattleRun.h"
 #include "Headless/GameReset.h"
+#include "Script/Data/BattleCardListAsset.h"
 #include "Script/Data/ConfigManager.h"
 #include "Script/Data/DataManager.h"
 #include "Script/Data/LevelListConfig.h"
@@ -347,6 +348,25 @@ TEST_F(HeadlessBattleTest, ALevelOutsideTheListIsRefusedWithStatusTwo) {
         EXPECT_NE(run.message.find(std::to_string(level)), std::string::npos) << run.message;
         EXPECT_TRUE(run.result.empty());
     }
+}
+
+TEST_F(HeadlessBattleTest, ADeckBuildWithAnEmptySlotIsRefusedLikeTheMenuRefusesIt) {
+    const std::string folder = NewDataFolder();
+    // The shipped second build is empty; choosing it saves the choice.
+    Manager::HeadlessBattle::Restore(Settings(1, 1, folder));
+    Data::BattleCardListAsset* builds = Manager::DataManager::BuildCardData();
+    ASSERT_NE(builds, nullptr);
+    ASSERT_GE(builds->Count(), 2);
+    builds->currId(1);
+    ASSERT_FALSE(builds->HasEnoughCards());
+    Manager::ResetGameState();
+
+    const Manager::BattleRunResult run = Manager::HeadlessBattle::Run(Settings(1, 1, folder));
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_TRUE(run.result.empty()) << "no battle was played";
+    EXPECT_EQ(run.frames, 0);
+    EXPECT_EQ(run.message.find('\n'), std::string::npos) << "one line";
+    EXPECT_NE(run.message.find("出战卡牌不足八张"), std::string::npos) << run.message;
 }
 
 } // namespace

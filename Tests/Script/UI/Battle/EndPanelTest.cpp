@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <stdexcept>
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/UI/Text.h"
@@ -129,6 +130,14 @@ TEST(EndPanelTemplate, ShowPushesTheResultWithItsNodesAndButton) {
     Manager::UILayer::layers().clear();
     Engine::Resources::UnloadAll();
     Engine::World::Reset();
+}
+
+TEST(EndPanelTemplate, WithoutATipLayerShowFailsLikeEveryPanelAfterTheResultIsRecorded) {
+    Manager::UILayer::layers().clear();
+    EndPanel::Shown().clear();
+    EXPECT_THROW(EndPanel::Show(true), std::out_of_range);
+    EXPECT_EQ(EndPanel::Shown(), std::vector<bool>{true}) << "the battle's log still has the result";
+    EndPanel::Shown().clear();
 }
 
 } // namespace

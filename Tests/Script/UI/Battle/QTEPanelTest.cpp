@@ -1,6 +1,11 @@
 #include <algorithm>
 
+#include <queue>
+#include <stdexcept>
+#include "Engine/Core/Time.h"
 #include "Engine/UI/EventSystem.h"
+#include "Script/Data/ConfigManager.h"
+#include "Script/Data/MiscConfigs.h"
 #include "Script/UI/UILayer.h"
 #include "Tests/Script/Battle/BattleFixture.h"
 #include "UI/QTEPanel.h"
@@ -101,6 +106,88 @@ TEST_F(QTEPanelTest, CoveredPromptStillClosesAndPressesAfterItIsUncovered) {
     Seconds(4.2f);
     Engine::World::FlushDestroyed();
     EXPECT_TRUE(Prompts().empty()) << "an uncovered prompt times out by itself";
+}
+
+TEST_F(QTEPanelTest, TheTimeOutIsGameTimeStretchedByTheTimeScaleAndNotHeldByThePause) {
+    struct Case { float scale; bool paused; float openUntil; float closedBy; };
+    for (const Case c : {Case{1.0f, false, 1.9f, 2.1f}, Case{1.0f, true, 1.9f, 2.1f}, Case{0.2f, false, 9.5f, 10.5f}}) {
+        SCOPED_TRACE(testing::Message() << c.scale << (c.paused ? " paused" : ""));
+        player->resource->power = 0;
+        QTEPanel::Show(left, "劈砍", "追击", 1);
+        Engine::Ref<QTEPanel> prompt = Prompts().back();
+        Engine::Time::SetTimeScale(c.scale);
+        SceneVariants::Pause(c.paused);
+        // Seconds of frames: the scale stretches the 2 s wait.
+        Seconds(c.openUntil);
+        Engine::World::FlushDestroyed();
+        EXPECT_TRUE(prompt) << "still open";
+        Seconds(c.closedBy - c.openUntil);
+        Engine::World::FlushDestroyed();
+        EXPECT_FALSE(prompt) << "closed by the time-out";
+        Engine::Time::SetTimeScale(1.0f);
+        SceneVariants::Pause(false);
+    }
+    EXPECT_EQ(Appended("追击"), 0);
+}
+
+TEST_F(QTEPanelTest, TheTimeOutWaitIsMadeOnceFromTheConfigAndInitIgnoresItsQueue) {
+    Config::SystemConfig* system = Manager::ConfigManager::systemConfig();
+    ASSERT_NE(system, nullptr);
+    const float shipped = system->qteTime;
+    Engine::Ref<QTEPanel> loose = Engine::GameObject::Create("loose")->AddComponent<QTEPanel>();
+    EXPECT_TRUE(loose->qteQueue.empty()) << "made empty";
+    EXPECT_FALSE(loose->TimeOut()) << "no wait before a start or Init";
+    std::queue<QTEPanel::QteContext> offered;
+    offered.emplace(left, "劈砍", "追击", 3);
+    system->qteTime = 0.5f;
+    loose->Init(offered);
+    system->qteTime = 4.0f;
+    loose->Init(offered);
+    EXPECT_EQ(loose->TimeOut(), 0.5f) << "made by the first call and kept";
+    EXPECT_TRUE(loose->qteQueue.empty()) << "the argument is not read";
+    EXPECT_EQ(offered.size(), 1u);
+
+    QTEPanel::Show(left, "劈砍", "追击", 1);
+    Engine::Ref<QTEPanel> prompt = Prompts().back();
+    EXPECT_EQ(prompt->TimeOut(), 4.0f) << "read at the first start";
+    system->qteTime = shipped;
+    prompt->Init(offered);
+    EXPECT_EQ(prompt->TimeOut(), 4.0f);
+    Seconds(3.9f);
+    Engine::World::FlushDestroyed();
+    EXPECT_TRUE(prompt);
+    Seconds(0.2f);
+    Engine::World::FlushDestroyed();
+    EXPECT_FALSE(prompt);
+}
+
+TEST_F(QTEPanelTest, AnOfferKeepsItsFourValuesAndTheStartReadsThemIntoThePrompt) {
+    const QTEPanel::QteContext context(right, "佯攻", "追击", 4);
+    EXPECT_EQ(context.cs, right);
+    EXPECT_EQ(context.skilling, "佯攻");
+    EXPECT_EQ(context.skill, "追击");
+    EXPECT_EQ(context.level, 4);
+
+    QTEPanel::Show(right, "佯攻", "追击", 4);
+    Engine::Ref<QTEPanel> prompt = Prompts().back();
+    EXPECT_EQ(prompt->cs.Get(), right);
+    EXPECT_EQ(prompt->skilling, "佯攻");
+    EXPECT_EQ(prompt->skill, "追击");
+    EXPECT_EQ(prompt->level, 4);
+    ASSERT_FALSE(QTEPanel::Offers().empty());
+    EXPECT_EQ(QTEPanel::Offers().back().level, 4);
+
+    Engine::Ref<QTEPanel> loose = Engine::GameObject::Create("loose")->AddComponent<QTEPanel>();
+    EXPECT_THROW(loose->OnStart({Engine::Any(Engine::Ref<ChaState>(left)), Engine::Any("劈砍"), Engine::Any("追击"), Engine::Any(2.0f)}),
+                 Engine::AnyKindError) << "a level of another kind is a cast error";
+}
+
+TEST_F(QTEPanelTest, WithoutATipLayerShowFailsAfterTheOfferIsRecorded) {
+    UILayer::layers().clear();
+    const std::size_t before = QTEPanel::Offers().size();
+    EXPECT_THROW(QTEPanel::Show(left, "劈砍", "追击", 1), std::out_of_range);
+    EXPECT_EQ(QTEPanel::Offers().size(), before + 1);
+    EXPECT_TRUE(Prompts().empty());
 }
 
 } // namespace

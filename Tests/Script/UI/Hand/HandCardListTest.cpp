@@ -197,6 +197,36 @@ TEST_F(HandReleaseTest, HoldingACardAboveTheLineSlowsTimeAndShowsTheRangeUntilRe
     EXPECT_FLOAT_EQ(Engine::Time::timeScale(), 1.0f) << "a held card that goes away gives the time back";
 }
 
+TEST_F(HandReleaseTest, TheEndOfADragFiresOnlyOnEndAndJudgesTheCardWhereTheLastFramePutIt) {
+    // A release whose pointer jumped since the last frame: the card is still where that frame put it.
+    struct Case { float heldY; float releaseY; bool casts; };
+    for (const Case c : {Case{kAboveY, kBelowY, true}, Case{kBelowY, kAboveY, false}}) {
+        Settle();
+        BattleCard& cell = Slot(0);
+        std::vector<std::string> fired;
+        cell.draggable->OnDraging.Add([&fired] { fired.push_back("drag"); });
+        cell.draggable->OnEnd.Add([&fired] { fired.push_back("end"); });
+        Engine::PointerEventData data;
+        data.position = ScreenOf(cell.GetTransform().Position());
+        cell.draggable->OnPointerDown(data);
+        cell.draggable->OnBeginDrag(data);
+        data.position = ScreenOf(glm::vec3(-0.9f, c.heldY, 0.0f));
+        cell.draggable->OnDrag(data);
+        Step(1);
+        ASSERT_FALSE(fired.empty());
+        const glm::vec3 held = cell.GetTransform().Position();
+        fired.clear();
+        data.position = ScreenOf(glm::vec3(-0.9f, c.releaseY, 0.0f));
+        cell.draggable->OnDrag(data);
+        cell.draggable->OnPointerUp(data);
+        cell.draggable->OnEndDrag(data);
+        EXPECT_EQ(fired, std::vector<std::string>{"end"}) << c.heldY;
+        EXPECT_EQ(cell.GetTransform().Position(), held) << "no last follow of the pointer";
+        EXPECT_EQ(cell.Used(), c.casts) << c.heldY;
+        EXPECT_FALSE(cell.draggable->isDragging);
+    }
+}
+
 TEST_F(HandReleaseTest, ACardIsGreyWhenTheBodyCannotPayOrMayNotUseSkillsExceptTheBlowpipe) {
     struct Case {
         const char* card;

@@ -111,7 +111,8 @@ protected:
         return x;
     }
 
-    // Press on the cell, drag past the threshold and let go at `screen`, straight through the handlers.
+    // Press on the cell, drag past the threshold and let go at `screen`, straight through the
+    // handlers; one frame at `screen` lets the card follow the pointer there before the release.
     void DragAndRelease(BattleCard& cell, glm::vec2 screen) {
         Engine::PointerEventData data;
         data.position = ScreenOf(cell.GetTransform().Position());
@@ -119,6 +120,7 @@ protected:
         cell.draggable->OnBeginDrag(data);
         data.position = screen;
         cell.draggable->OnDrag(data);
+        Step(1);
         cell.draggable->OnPointerUp(data);
         cell.draggable->OnEndDrag(data);
     }

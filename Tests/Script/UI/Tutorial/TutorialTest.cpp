@@ -141,6 +141,35 @@ TEST_F(TutorialPanelTest, ATargetDestroyedAfterPlacementLeavesNoHoleButTheStepCa
     }
 }
 
+TEST_F(TutorialPanelTest, ATargetOrCallbackOfAnotherKindIsACastErrorWhileMissingOrNullOnesAreAbsent) {
+    Config::TutorialInfo* step = &Info(TutorialType::义肢防御机制1);
+    const Engine::Any info{Engine::Ref<Config::TutorialInfo>(step)};
+    const Engine::Any target{Engine::Ref<Engine::Transform>(Widget(left, "Tutorial"))};
+    const Engine::Any next{std::function<void()>([] {})};
+    struct Case {
+        const char* what;
+        Engine::AnyArray args;
+        bool throws;
+    };
+    const std::vector<Case> cases = {
+        {"info only", {info}, false},
+        {"null target and callback", {info, Engine::Any(), Engine::Any()}, false},
+        {"target and callback", {info, target, next}, false},
+        {"a name for the target", {info, Engine::Any("Tutorial"), next}, true},
+        {"a number for the callback", {info, target, Engine::Any(3)}, true},
+    };
+    for (const Case& c : cases) {
+        Engine::Ref<TutorialPanle> panel = Engine::GameObject::Create("panel")->AddComponent<TutorialPanle>();
+        if (c.throws) {
+            EXPECT_THROW(panel->OnStart(c.args), Engine::AnyKindError) << c.what;
+        } else {
+            EXPECT_NO_THROW(panel->OnStart(c.args)) << c.what;
+        }
+        Engine::Destroy(Engine::Ref<Engine::GameObject>(&panel->GetGameObject()));
+        Battle::SceneVariants::Pause(false);
+    }
+}
+
 TEST_F(TutorialPanelTest, TryCloseDoesNothingWhileTheTargetLives) {
     manager->TryShowTutorial(TutorialType::义肢防御机制1, Widget(left, "Tutorial"), false, nullptr);
     Step();
