@@ -54,8 +54,10 @@ public:
     void Play(const PlayParams& playParams);
     void PlayAsync(const PlayParams& playParams);
     void Stop(SoundType type, const std::string& clipName);
+    // Pause and resume by clip; nothing calls them.
     void Pause(SoundType type, const std::string& clipName);
     void Resume(SoundType type, const std::string& clipName);
+    // Toggles and stores a sound type's mute for a settings control; nothing calls it.
     void SetSwitch(SoundType type);
     void SetVolume(SoundType type, float volume);
 
@@ -68,7 +70,7 @@ public:
 
     const std::vector<std::shared_ptr<ASPoolData>>& Pool() const { return _ASPoolList; }
     SoundSource* MusicSource() const { return _BGMAuidoSource.Get(); }
-    // The cached listener, else the one on this object, else a new one added here.
+    // The cached listener, else the one on this object, else a new one added here; nothing calls it.
     Engine::AudioListener* AudioListener();
 
     static void DeclareFields(Engine::FieldList<AudioManager>& f) { f.Add("poolCount_", &AudioManager::poolCount_); }

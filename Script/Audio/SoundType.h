@@ -15,6 +15,7 @@ const char* SoundTypeName(SoundType type);
 struct PlayParams {
     PlayParams(SoundType type, std::string name, bool isLoop, std::function<void()> cb)
         : type(type), clipName(std::move(name)), isLoop(isLoop), endCallback(std::move(cb)) {}
+    // A positioned sound; nothing calls it.
     PlayParams(SoundType type, std::string name, bool is3d, glm::vec3 pos, bool isLoop, std::function<void()> cb)
         : type(type), clipName(std::move(name)), isLoop(isLoop), endCallback(std::move(cb)), is3d(is3d), pos(pos) {}
 

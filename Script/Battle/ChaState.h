@@ -43,6 +43,7 @@ public:
     bool isIn硬直 = false;
     bool dead = false;
     glm::vec3 moveOrder{0.0f};
+    // Filled by AddForceMove; nothing reads it.
     std::vector<MovePreorder> forceMove;
     std::vector<std::string> animOrder;
     float rotateToOrder = 0.0f;
@@ -81,6 +82,7 @@ public:
     float moveDegree() const { return _wishToMoveDegree; }
     float faceDegree() const { return _wishToFaceDegree; }
     const ChaProperty& property() const { return _prop; }
+    // Derived speeds; nothing reads them.
     float moveSpeed() const;
     float actionSpeed() const { return 1.0f; }
     glm::vec3 origin() const;
@@ -111,6 +113,7 @@ public:
     // The resource that ModResource(value) would leave, clamped to the current maximums.
     ChaResource ResourceAfter(const ChaResource& value) const;
     void SetImmuneTime(float time) { immuneTime(time); }
+    // Sets the immune time even when shorter; nothing calls it.
     void SetImmuneTimeForce(float time) { _immuneTime = time; }
     void ControlStateOrigin() { timelineControlState = ChaControlState::origin; }
 
@@ -121,10 +124,12 @@ public:
     void MoveToOrigin();
     void DisableMove();
     void EnableMove();
+    // Orders the motion step reads; nothing calls these three.
     void OrderMove(glm::vec3 move) { moveOrder.x = move.x, moveOrder.y = move.y; }
     void OrderRotateTo(float degree) { rotateToOrder = degree; }
     void AddForceRotate(float degree) { forceRotate.push_back(degree); }
     void AddForceMove(const MovePreorder& move) { forceMove.push_back(move); }
+    // A fixed turn and an empty hit pause; nothing calls these two.
     void ChangeTurn() { _turn = 0.8f; }
     void Do顿帧(float duration = 0.15f) { (void)duration; }
     ObjectRef PlaySightEffect(const std::string& bindPointKey, const std::string& effect, const std::string& effectKey = "",
@@ -146,10 +151,12 @@ public:
     // Skills and casting.
     void LearnSkill(const SkillModel& skillModel, int level = 1);
     SkillObjRef GetSkillById(const std::string& id) const;
+    // The learned skill of that id at that level; nothing calls it.
     SkillObjRef GetSkillByIdAndLevel(const std::string& id, int level) const;
     void Cast技能条(const SkillObjRef& skillObj, bool& success);
     bool Cast技能效果(const SkillObjRef& skillObj);
     void AppendSkill(const std::string& skilling, const std::string& id, int level);
+    // Plain effect casts without cost; nothing calls them.
     bool CastSkill(const std::string& id);
     bool CastSkill(const SkillObjRef& skillObj);
 

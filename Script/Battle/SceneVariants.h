@@ -31,6 +31,7 @@ public:
     static Engine::Ref<TimelineManager> timelineManager;
     static Engine::Ref<DamageManager> damageManager;
     static Engine::Ref<PopTextManager> popTextManager;
+    // Cached with the other managers; nothing reads it.
     static Engine::Ref<MobSpawnManager> mobSpawnManager;
     static Engine::Ref<BulletManager> bulletManager;
     static Engine::Ref<ActorManager> actorManager;
@@ -47,7 +48,7 @@ public:
     static bool Is战斗中();
     static ChaState* MainActor();
     static ChaState* MainBoss();
-    // The game manager's casting fighter; absent without a game manager.
+    // The game manager's casting fighter, absent without a game manager; nothing calls it.
     static ChaState* SkillingCha();
 
     // Forwarders.
@@ -61,6 +62,7 @@ public:
     static TimelineObjRef GetCasterTimeline(const ObjectRef& caster, const std::string& timeline);
     static bool RunCasterTimelineImmediate(const ObjectRef& caster, const std::string& id);
     static std::vector<TimelineObjRef> GetCasterTimelines(const ObjectRef& caster, const std::string& timeline);
+    // Removes the caster's timelines of other ids; nothing calls it.
     static void RemoveTimelines(const ObjectRef& caster, const std::string& timeline);
     static void RemoveTimelines(const ObjectRef& caster);
     static void CreateDamage(const ObjectRef& attacker, const ObjectRef& target, Damage damage, DamageEffect damageEffect,
@@ -70,6 +72,7 @@ public:
                              float damageDegree, float criticalRate, std::vector<DamageInfoTag> tags);
     static Engine::GameObject* CreateSightEffect(const std::string& effect, glm::vec3 pos, float degree,
                                           const std::string& key = "", bool loop = false);
+    // Destroys the effect under that key; nothing calls it.
     static void RemoveSightEffect(const std::string& key);
     static void CameraShake(float duration, float strength);
     static void HitPause(int frame);
@@ -80,6 +83,7 @@ public:
     // Takes effect once per battle: the first result stands.
     static void EndBattle(bool isWin);
     static ChaState* GetActor(const std::string& name);
+    // Takes the fighter off the registry; nothing calls it.
     static void RemoveActor(const std::string& name);
     static std::vector<ChaState*> GetActors();
     static std::vector<ObjectRef> GetActorObjs();
@@ -103,6 +107,7 @@ public:
     static ChaState* GetAlly(const std::string& name, const std::string& tag = "");
     static ChaState* GetBody(const std::string& name) { return GetAlly(name, "身躯"); }
     static std::vector<ChaState*> GetHands(const std::string& name);
+    // The side's limbs, dead ones included; nothing calls it.
     static std::vector<ChaState*> GetHandsIncludeDead(const std::string& name);
     // Whether every one of GetHandsIncludeDead(name) carries the buff (true when there are none);
     // asked every step, so the lists are not built.

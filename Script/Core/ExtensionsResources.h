@@ -8,7 +8,7 @@
 
 namespace GameUtility {
 
-// Wraps an asynchronous resource request so a callback runs when it completes (main thread).
+// Wraps an asynchronous resource request so a callback runs when it completes (main thread); nothing uses it.
 class ResourceRequestAwaiter {
 public:
     explicit ResourceRequestAwaiter(std::shared_ptr<Engine::ResourceRequest> request);
@@ -32,6 +32,7 @@ private:
 // Awaitable loading of resources by path.
 class ExtensionsResources {
 public:
+    // A new awaiter for the request; nothing calls it.
     static std::unique_ptr<ResourceRequestAwaiter> GetAwaiter(std::shared_ptr<Engine::ResourceRequest> request) {
         return std::make_unique<ResourceRequestAwaiter>(std::move(request));
     }

@@ -4,7 +4,7 @@
 
 namespace GameUtility {
 
-// A state of the small stack machine.
+// A state of the small stack machine; nothing uses it.
 class FSMState {
 public:
     virtual ~FSMState() = default;
@@ -13,7 +13,7 @@ public:
     virtual void OnUpdate() {}
 };
 
-// A stack of states: the top one is current and gets the updates.
+// A stack of states: the top one is current and gets the updates; nothing uses it.
 template <typename T>
 class FSMachine {
 public:

@@ -25,6 +25,7 @@ public:
     void OnClickStart() { EnterGame(); }
     // A first-time player goes straight into the tutorial battle on level 0, everyone else to the menu.
     void EnterGame();
+    // Start-scene buttons: reload the saves, delete them; nothing calls them.
     void InitGame();
     void Clear();
     void WarmUpCode();

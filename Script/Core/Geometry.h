@@ -5,7 +5,7 @@
 
 namespace GameUtility {
 
-// A segment between two points of the board.
+// A segment between two points of the board; nothing uses it.
 class Line {
 public:
     std::array<glm::vec2, 2> point{glm::vec2(0), glm::vec2(0)};
@@ -23,14 +23,14 @@ public:
     static float Mul(glm::vec2 a, glm::vec2 b, glm::vec2 c);
 };
 
-// Whether a move hit something, and where to push to.
+// Whether a move hit something, and where to push to; nothing uses it.
 struct CollisionResult {
     CollisionResult(bool hit, glm::vec2 pushTo) : hit(hit), pushTo(pushTo) {}
     bool hit;
     glm::vec2 pushTo;
 };
 
-// A bare numbered thing.
+// A bare numbered thing; nothing uses it.
 struct Entity {
     explicit Entity(int id = 0) : Id(id) {}
     int Id;

@@ -31,6 +31,7 @@ public:
     static void LoadScene(int index);
 
     void OnStart(const Engine::AnyArray& args) override;
+    // Loads the scene of that build index; nothing calls it.
     void Load(int index);
     Engine::Routine LoadAsync(int index);
     Data::CardInfoPtr RandomCard();

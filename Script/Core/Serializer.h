@@ -8,7 +8,7 @@
 namespace GameUtility {
 
 // Object to bytes and back, for the project's own registered types only: the type name and the declared
-// fields as JSON. Nothing stores its output.
+// fields as JSON; nothing calls it.
 class Serializer {
 public:
     // Throws std::invalid_argument for an object whose type is not registered.

@@ -57,13 +57,14 @@ public:
         StableSort(&list, comparison);
     }
 
-    // Loads the template "Prefabs/" + path, places it at `position`, turns it by `rotation` degrees about its own
-    // y axis and parents it keeping its world placement. A missing template throws std::runtime_error.
+    // Loads the template "Prefabs/" + path, places it at `position`, turns it by `rotation` degrees about its own y
+    // axis and parents it keeping its world placement; a missing template throws std::runtime_error. Nothing calls it.
     static Engine::Ref<Engine::GameObject> CreateFromTemplate(const std::string& path, Engine::Transform* parent,
                                                              glm::vec3 position, float rotation);
+    // The same with the template loaded asynchronously; nothing calls it.
     static Engine::Task<Engine::Ref<Engine::GameObject>> CreateFromTemplateAsync(std::string path, Engine::Transform* parent,
                                                                                   glm::vec3 position, float rotation);
-    // Calls `action` once after `interval` real milliseconds, on the main thread.
+    // Calls `action` once after `interval` real milliseconds, on the main thread; nothing calls it.
     static void Timeout(float interval, std::function<void()> action);
 
     static glm::vec2 ConvertTransformToScreenPoint(const Engine::Transform& transform1);

@@ -11,9 +11,10 @@ namespace Engine { class RectTransform; }
 
 namespace GameUtility {
 
+// The colours of UtilityHelper::Log, which nothing calls.
 enum class LogColor : std::int32_t { BLACK = 0, RED = 1, GREEN = 2, BLUE = 3, YELLOW = 4, PURPLE = 5 };
 
-// General helpers for paths, files, logging and transforms that the game keeps for its tools.
+// General helpers for paths, files, logging and transforms that the game keeps for its tools; nothing calls them.
 class UtilityHelper {
 public:
     inline static float changedThreshold = 0.03f;

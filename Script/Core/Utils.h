@@ -18,6 +18,7 @@ public:
     // "Forward", "Left", "Right" or "Back" for a move relative to a facing, both in degrees.
     static std::string GetTailStringByDegree(float faceDegree, float moveDegree);
 
+    // Circle and rectangle tests; nothing calls them.
     static bool CircleHitRect(glm::vec2 center, float radius, const Rect& rect);
     static bool CircleHitRects(glm::vec2 center, float radius, const std::vector<Rect>& rects);
     static bool RectCollide(const Rect& a, const Rect& b);

@@ -13,6 +13,7 @@ namespace Data {
 // One deck build: a card id per slot, empty slots hold "".
 class BattleCardCfg {
 public:
+    // The build size as a constant; nothing reads it.
     inline static int _max = 8;
     int id = 0;
     int max = 8;
@@ -47,6 +48,7 @@ public:
     bool HasEnoughCards() const;
     // The library's card per slot of the current build; null for an empty or unowned slot.
     std::vector<CardInfoPtr> CardInfos() const;
+    // The first slot holding a card of that id, -1 when none; nothing calls them.
     int FindIdx(const CardInfoPtr& info) const;
     static int FindIdx(const std::vector<CardInfoPtr>& list, const CardInfoPtr& info);
     int GetCardCount(const std::string& card) const;

@@ -22,7 +22,7 @@ public:
     // Empty without an id or with a level outside 1..4.
     bool IsNull() const { return id.empty() || level < 1 || level > 4; }
     Config::SkillAsset* skill() const;
-    // Raises the library card of this id; nothing at level 4.
+    // Raises the library card of this id unless it is at level 4; nothing calls it.
     void LevelUp();
 
     static void DeclareFields(Engine::FieldList<CardInfo>& f) { f.Add("id", &CardInfo::id).Add("level", &CardInfo::level); }

@@ -18,7 +18,7 @@ public:
     // Appends a card whose id is not owned yet and saves; an owned id keeps its old entry.
     void AddCard(const CardInfoPtr& cardInfo);
     CardInfoPtr Find(const std::string& id) const;
-    // Removes that very card object; does not save.
+    // Removes that very card object; does not save; nothing calls it.
     void RemoveCard(const CardInfoPtr& cardInfo);
     // A paid level-up: raises the library card below level 4 and saves what changed.
     void LevelUp(const CardInfoPtr& card);

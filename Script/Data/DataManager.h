@@ -19,6 +19,7 @@ namespace Manager {
 class DataManager {
 public:
     inline static const std::string CARD = "Data/Card/";
+    // The gold folder; nothing reads it.
     inline static const std::string GOLD = "Data/Gold/";
 
     static std::map<std::string, Engine::Ref<GameUtility::AssetBase>>& dataDict();
@@ -38,7 +39,9 @@ public:
 
     static Data::BattleCardListAsset* BuildCardData() { return Get<Data::BattleCardListAsset>("出战卡组", CARD); }
     static std::vector<Data::CardInfoPtr> CardInfos();
+    // The present and valid cards of the current build; nothing calls it.
     static std::vector<Data::CardInfoPtr> BuildCards();
+    // Whether the current build holds any card; nothing calls it.
     static bool HasCard();
     static bool HasEnoughCards();
 
@@ -48,6 +51,7 @@ public:
     static Data::EquipListData* EquipListAsset() { return Get<Data::EquipListData>("装备列表", "Data/"); }
     static std::vector<Data::EquipDataPtr>& Equips();
     static std::vector<Data::EquipDataPtr> OwenEquips();
+    // Swaps a bag item with an equipped one; nothing calls it.
     static void BagChange(const Data::EquipDataPtr& bag, const Data::EquipDataPtr& equip);
 
     static Config::EquipLevelConfig* equipLevelConfig() { return Get<Config::EquipLevelConfig>("装备升级配置", "Config/"); }

@@ -43,6 +43,7 @@ struct EquipCfg {
 class EquipAsset : public GameUtility::AssetBase {
 public:
     EquipCfg info;
+    // Does nothing; nothing calls it.
     void CalcProp(int) {}
 
     static void DeclareFields(Engine::FieldList<EquipAsset>& f) {

@@ -23,8 +23,9 @@ public:
 
     bool IsNull() const { return id.empty() || level < 1 || level > 4; }
     const Config::EquipCfg* cfg() const;
+    // One level up, at most 4, without saving; nothing calls it.
     void Levelup();
-    // The config's tag bonuses scaled by this level's ratio.
+    // The config's tag bonuses scaled by this level's ratio; nothing calls it.
     std::vector<Battle::ChaProperty> prop() const;
     // "气血 n" for body bonuses, "架势 n" for limb bonuses, one line per positive integer field.
     std::vector<std::string> FormatPropList() const;

@@ -33,6 +33,7 @@ public:
     void LevelUp(const EquipDataPtr& data);
     bool Has(const EquipDataPtr& data) const { return FindIndex(data) >= 0; }
     int FindIndex(const EquipDataPtr& data) const;
+    // Empties every slot and saves; nothing calls it.
     void Clear();
     std::function<void()> RestorePoint() override;
 

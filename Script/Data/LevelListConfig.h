@@ -43,16 +43,19 @@ public:
     const LevelCfg* GetCfg(int level) const;
     const std::vector<int>& BossLevel() const { return bossLevel; }
     DropGroupAsset* GetDropGroup(int level) const;
+    // Whether the drop group's last roll dropped anything; nothing calls it.
     bool HasDrop(int level) const;
     // The drop group's live result list; a new empty list outside the list or without a drop group.
     std::vector<DropItem>& GetDropItems(int level);
     std::vector<std::string> GetDropCards(int level) const;
     std::vector<Data::EquipDataPtr> GetDropEquips(int level) const;
+    // The amounts of the gold drops; nothing calls it.
     std::vector<int> GetDropGolds(int level) const;
     std::vector<Engine::Ref<MonsterAsset>> GetActors(int level) const;
     std::vector<Engine::Ref<MonsterAsset>> GetEnemys(int level) const;
     std::vector<Battle::ChaProperty> GetProps(int level) const;
     Engine::Ref<Engine::Sprite> GetBg(int level) const;
+    // The level page reads the field itself, so nothing calls it.
     Engine::Ref<Engine::Sprite> GetMiniBg(int level) const;
     std::string GetEnvPath(int level) const;
 

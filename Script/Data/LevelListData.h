@@ -26,6 +26,7 @@ public:
     void AddClear(int level, float time);
     // Level 0 is open; level n needs n records and level n-1 cleared.
     bool IsUnLock(int level) const;
+    // The record of a level, zeros when none, and its time text; nothing calls these two.
     LevelData GetData(int level) const;
     std::optional<std::string> FormatTime(int level) const;
 

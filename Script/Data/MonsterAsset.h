@@ -56,9 +56,9 @@ public:
     bool Is肢体() const { return HasTag("肢体"); }
     bool HasTag(const std::string& tag) const;
 
-    // Adds to the base properties, raises OnPropChanged and saves the asset.
+    // Adds to the base properties, raises OnPropChanged and saves; only the unopened drop panel calls it.
     void AppleProp(const Battle::ChaProperty& add);
-    // Appends buff ids and saves the asset.
+    // Appends buff ids and saves the asset; nothing calls it.
     void AppleBuff(const std::vector<std::string>& added);
 
     static void DeclareFields(Engine::FieldList<MonsterAsset>& f) {

@@ -61,6 +61,7 @@ public:
     // Every listed asset, in list order; one bad file never stops the others. First removes the
     // temporaries that interrupted saves left behind and finishes a committed change of several files.
     void LoadAll();
+    // Writes every listed asset; nothing calls it.
     void Save();
 
     Engine::Ref<Data::SaveDataAsset> saveDataAsset;

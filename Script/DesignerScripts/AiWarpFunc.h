@@ -19,6 +19,7 @@ public:
 
     static Engine::Any Default(Battle::SimpleAI* ai, int runned, const Engine::Any& eventParam);
     static Engine::Any CastSkill(Battle::SimpleAI* ai, int runned, const Engine::Any& eventParam);
+    // Whether the AI's fighter can pay the resources; nothing calls it.
     static bool IsEnoughResource(Battle::SimpleAI* ai, const Battle::ChaResource& resources);
 };
 

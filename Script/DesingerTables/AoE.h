@@ -9,6 +9,7 @@ Table<Battle::AoeModel> BuildAoETable();
 // The designed area effects by id.
 class AoE {
 public:
+    // No instance is made; nothing calls it.
     AoE() = default;
     static constexpr LazyTable<Battle::AoeModel, &BuildAoETable> data{};
 };

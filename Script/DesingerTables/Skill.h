@@ -9,6 +9,7 @@ Table<Battle::SkillModel> BuildSkillTable();
 // The game's skills by id; the id is also the card, the skill config and the effect timeline.
 class Skill {
 public:
+    // No instance is made; nothing calls it.
     Skill() = default;
     static constexpr LazyTable<Battle::SkillModel, &BuildSkillTable> data{};
 };

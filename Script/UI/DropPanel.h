@@ -8,7 +8,7 @@
 #include "Script/Data/LevelListData.h"
 #include "Script/UI/UIBase.h"
 
-// Applies the current level's drops and lists the dropped cards and equipment in two lists.
+// Applies the current level's drops and lists the dropped cards and equipment in two lists; nothing opens it.
 class DropPanel : public Manager::UIBase {
 public:
     Engine::Ref<Data::LevelListData> levelListData;
@@ -27,6 +27,7 @@ public:
     void SetCardList();
     std::vector<Data::EquipDataPtr> GetEquipList() const;
     void SetEquipList();
+    // Adds the level's property bonuses; nothing calls it.
     void AppleProp();
 
     static void DeclareFields(Engine::FieldList<DropPanel>& f) {

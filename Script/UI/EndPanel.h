@@ -33,7 +33,7 @@ public:
     // Rolls the level's drops; a level cleared before gets only the repeating rows.
     void ApplyDrop(bool clearedBefore);
     void SetDropListView();
-    // The drop panel's lists of the last roll; nothing shows them here.
+    // The drop panel's lists of the last roll; nothing calls them.
     std::vector<Data::CardInfoPtr> GetCardList() const;
     std::vector<Data::EquipDataPtr> GetEquipList() const;
     // The panel's button: back to the main menu.

@@ -17,6 +17,6 @@ public:
     static std::vector<Data::CardInfoPtr> GetCardList(const Config::LevelListConfig* levels, const Data::CardLibAsset* library);
     // A new item for each equipment drop of the last roll.
     static std::vector<Data::EquipDataPtr> GetEquipList(const Config::LevelListConfig* levels);
-    // Adds the level's property bonuses to its player-side fighters, unless the level was cleared before.
+    // Adds the level's bonuses to its player fighters unless cleared before; only the unopened drop panel calls it.
     static void AppleProp(const Data::LevelListData* cleared, const Config::LevelListConfig* levels);
 };

@@ -17,6 +17,7 @@ namespace Manager {
 // Base of every panel: keeps its child panels as a stack, pausing the one below when a new one opens.
 class UIBase : public Engine::Component {
 public:
+    // False for every panel; nothing reads it.
     bool isModal() const { return false; }
     UIBase* parent() const { return _parent.Get(); }
     const std::vector<Engine::Ref<UIBase>>& Children() const { return children; }
@@ -40,6 +41,7 @@ public:
     // Closes this panel and resumes the one below it.
     void Back();
     void Close() { Back(); }
+    // Stops every child, newest first; nothing calls it.
     void PopToRoot();
 
     virtual void OnCreate() {}
@@ -79,6 +81,7 @@ protected:
     void Stop(UIBase& ui);
     void Pause(UIBase& child);
     void Resume(UIBase& child);
+    // A start outside the stack and a parent setter; nothing calls these three.
     void _Start(const Engine::AnyArray& args);
     void _OnStart(const Engine::AnyArray&) {}
     void setParent(UIBase* parent) { _parent = Engine::Ref<UIBase>(parent); }

@@ -21,11 +21,13 @@ enum class AIState { Idle = 0, Action = 1 };
 // the body switches the enemy side to its second phase at a health threshold.
 class SimpleAI : public Engine::Component {
 public:
+    // The pending behaviour CanDoBehave tests; nothing sets it.
     Engine::Any todoThing;
     float toNextAction = 3.0f;
     float moveDegree = 0.0f;
     Engine::Ref<ChaState> chaState;
     Engine::Ref<ChaState> playerState;
+    // The body of the controlled side; nothing sets or reads it.
     Engine::Ref<ChaState> bodyState;
     AIState state = AIState::Idle;
     std::shared_ptr<SkillObj> skill;
@@ -47,6 +49,7 @@ public:
     void CastSkill();
     void StartShake(const std::string& dialog, const std::string& audio);
 
+    // The script layer, apart from the action clock; nothing calls these four.
     void AIScriptWarp(const std::string& scriptKey, const Engine::Any& eventParam);
     static void Warp(SimpleAI* ai, const std::string& scriptKey, const Engine::Any& eventParam);
     Engine::Any WhatToDo();

@@ -52,8 +52,10 @@ public:
     bool CanHit(const ChaState* target) const;
     void AddHitRecord(const ObjectRef& target);
     bool HitObstacle() const;
+    // Changes the move type and re-syncs the motion; nothing calls it.
     void SetMoveType(MoveType toType);
     void SetRadius(float radius);
+    // Turns v counterclockwise on the board; nothing calls it.
     static glm::vec3 RotateZ(glm::vec3 v, float radians);
     void synchronizedUnits();
 

@@ -8,7 +8,7 @@
 
 namespace Battle {
 
-// A piece of equipment as a battle record; the game equips from its configs instead.
+// A piece of equipment as a battle record; the game equips from its configs, so nothing uses it.
 struct EquipmentModel {
     std::string id;
     std::string icon;

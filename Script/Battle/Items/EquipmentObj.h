@@ -3,7 +3,7 @@
 
 namespace Battle {
 
-// One piece of equipment a fighter carries.
+// One piece of equipment a fighter carries; nothing uses it.
 struct EquipmentObj {
     EquipmentModel model;
 };

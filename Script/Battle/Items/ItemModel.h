@@ -6,7 +6,7 @@
 
 namespace Battle {
 
-// A usable item's design: the timeline its use runs and how many stack in one slot.
+// A usable item's design: the timeline its use runs and how many stack in one slot; nothing uses it.
 struct ItemModel {
     std::string id;
     std::string icon;

@@ -4,7 +4,7 @@
 
 namespace Battle {
 
-// A stack of one item held by a fighter, with its cooldown in seconds.
+// A stack of one item held by a fighter, with its cooldown in seconds; nothing uses it.
 struct ItemObj {
     ItemModel model;
     std::int32_t count = 0;

@@ -64,6 +64,7 @@ public:
         for (const auto& entry : _order)
             if (const ChaState* cs = entry.second.Get()) visit(*cs);
     }
+    // The last registered fighter with one of the tags; nothing calls it.
     ChaState* GetActorByTags(const std::vector<std::string>& tags) const;
     void RemoveActor(const std::string& name);
     int GenerateId() { return ++_nextId; }

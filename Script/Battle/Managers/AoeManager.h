@@ -17,6 +17,7 @@ public:
 
     AoeState* CreateAoE(const AoeLauncherRef& aoeLauncher);
     void RemoveAoE(AoeState* aoe, bool immediately = false);
+    // The registered area effects in order; nothing calls it.
     std::vector<AoeState*> GetAoes() const;
     int GenerateId() { return ++_nextId; }
 

@@ -15,6 +15,7 @@ struct ChaControlState {
     static const ChaControlState stun;
     static const ChaControlState banSkill;
 
+    // In-place edits; nothing calls them.
     void Origin() { canMove = canRotate = canUseSkill = true; }
     void DisableSkill() { canUseSkill = false; }
 

@@ -17,6 +17,7 @@ public:
     Damage damage;
     DamageEffect damageEffect;
     float criticalRate = 0.0f;
+    // Always 2; nothing reads it.
     float hitRate = 2.0f;
     float degree = 0.0f;
     std::vector<AddBuffInfo> addBuffs;

@@ -41,6 +41,7 @@ public:
     void OriginCost();
     void UpdateCost(std::int32_t newCost);
     void UpdateAddTime();
+    // Sets the cast time; nothing calls it.
     void UpdateTime(float newTime) { time = newTime; }
     void UpdateOriginTime(float newTime);
     void OriginTime() { time = _originTime; }

@@ -18,7 +18,7 @@ public:
 
     float timeScale() const { return _timeScale; }
     void timeScale(float value) { _timeScale = value < 0.1f ? 0.1f : value; }
-    // The value under key, or an empty any.
+    // The value under key, or an empty any; nothing calls it.
     Engine::Any GetValue(const std::string& key) const;
     // The source skill, when the timeline was started by one.
     SkillObjRef SourceSkill() const;

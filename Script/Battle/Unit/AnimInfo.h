@@ -28,6 +28,7 @@ public:
 
     // Picks a variant with probability weight / total.
     SingleAnimInfo RandomKey() const;
+    // Whether a variant plays that clip; nothing calls it.
     bool ContainsAnim(const std::string& animName) const;
 };
 

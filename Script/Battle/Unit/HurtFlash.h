@@ -30,7 +30,7 @@ public:
     // Blinks red until StopDying.
     void Dying();
     void StopDying();
-    // One short grey flash.
+    // One short grey flash; nothing calls it.
     void Flash();
 
 protected:

@@ -12,6 +12,7 @@ public:
 
     MovePreorder(glm::vec3 velocity, float duration) : velocity(velocity), inTime(duration), duration(duration) {}
 
+    // Spends time from the remaining duration; nothing calls it.
     glm::vec3 VeloInTime(float time) {
         duration = time >= duration ? 0.0f : duration - time;
         return inTime <= 0.0f ? velocity : velocity / inTime;

@@ -21,7 +21,9 @@ public:
 
     int currentAnimPriority() const { return playingAnim && priorityDuration > 0.0f ? playingAnim->priority : 0; }
     void Play(const std::string& animName);
+    // Stores the animation player; nothing calls it.
     void SetAnimator(Engine::Animator* player) { animator = Engine::Ref<Engine::Animator>(player); }
+    // Back to normal speed after a hit pause; nothing calls it.
     void Stop顿帧() {
         if (animator) animator->speed = 1.0f;
     }

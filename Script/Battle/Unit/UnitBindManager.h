@@ -13,6 +13,7 @@ public:
     Engine::GameObject* AddBindObject(const std::string& bindPointKey, const std::string& go, const std::string& key,
                                       bool loop);
     void RemoveBindObject(const std::string& bindPointKey, const std::string& key);
+    // Removes the key's object from every bind point; nothing calls it.
     void RemoveAllBindObject(const std::string& key);
 
 private:

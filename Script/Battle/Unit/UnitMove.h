@@ -14,6 +14,7 @@ public:
     MoveType moveType = MoveType::ground;
     float bodyRadius = 0.25f;
     bool smoothMove = true;
+    // Whether to ignore the board's border; nothing reads it.
     bool ignoreBorder = true;
     glm::vec3 velocity{0.0f};
 
@@ -26,6 +27,7 @@ public:
     void LocalMoveTo(glm::vec3 targetPos, float duration = 0.5f, Engine::Ease ease = Engine::Ease::OutExpo);
     void DisableMove();
     void EnableMove() { canMove = true; }
+    // Velocity access; nothing calls these two.
     void StopMoving() { velocity = glm::vec3(0.0f); }
     glm::vec3 GetMoveDirection() const { return velocity; }
     bool hitObstacle() const { return _hitObstacle; }

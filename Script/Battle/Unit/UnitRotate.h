@@ -15,6 +15,7 @@ public:
 
     static void DeclareFields(Engine::FieldList<UnitRotate>& f) { f.Add("rotateSpeed", &UnitRotate::rotateSpeed); }
 
+    // Setters for scripts; the battle writes targetDegree itself, so nothing calls them.
     void RotateTo(float degree) { targetDegree = degree; }
     void RotateTo(float x, float y);
     void RotateBy(float degree);

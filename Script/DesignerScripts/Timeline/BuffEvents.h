@@ -31,7 +31,7 @@ public:
     static void AddHandsHeal(const Run& timeline, const Args& args);
     static void AddEnemyBodyHeal(const Run& timeline, const Args& args);
     static void AddBodyHeal(const Run& timeline, const Args& args);
-    // Heals the first ally by args[0]; registered nowhere.
+    // Heals the first ally by args[0]; registered nowhere and nothing calls it.
     static void AddHeal(const Run& timeline, const Args& args);
 
     static void ShowQTE(const Run& timeline, const Args& args);

@@ -6,7 +6,7 @@
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Reflection.h"
 
-// Lists the positive amounts of a property record, one "label  value" line per amount under its own object.
+// Lists a property record's positive amounts, one "label  value" line each under its own object; nothing uses it.
 class PropertyListView : public Engine::Component {
 public:
     struct Line {
@@ -14,6 +14,7 @@ public:
         int value = 0;
     };
 
+    // Lists the given record; nothing calls it.
     void SetProperty(const Battle::ChaProperty& property) { UpdateList(property); }
     void UpdateList(const Battle::ChaProperty& property);
 

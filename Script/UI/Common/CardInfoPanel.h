@@ -44,6 +44,7 @@ public:
     bool CanLevelUp() const;
     // The level-up button: a toast on short funds, else the confirm popup.
     void OnClickLevelup();
+    // Does nothing; nothing calls it.
     void OnClickUse() {}
 
     static void DeclareFields(Engine::FieldList<CardInfoPanel>& f) {

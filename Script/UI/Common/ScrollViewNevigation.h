@@ -20,6 +20,7 @@ public:
 
     // Takes the parts not set in the template: the own scroll view, "Viewport" and "Viewport/Content".
     void Init();
+    // Scrolls the view to the item; nothing calls it.
     void Nevigate(Engine::RectTransform& item);
     // The world position of the centre of the target's rectangle.
     static glm::vec3 ConvertLocalPosToWorldPos(const Engine::RectTransform& target);

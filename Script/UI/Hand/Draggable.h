@@ -22,6 +22,7 @@ public:
     bool isDragging = false;
     bool canDrag = false;
 
+    // Switches dragging on or off; nothing calls it.
     void SetDragable(bool enable) { canDrag = enable; }
     // The screen position (pixels, origin bottom-left) of the pointer that holds the object.
     glm::vec2 PointerPosition() const { return _pointer; }

@@ -36,6 +36,7 @@ public:
 
     // Queues the used card and moves the queue's front card into the slot; null for a slot that does not exist.
     static Data::CardInfoPtr LoadNext(int index, const Data::CardInfoPtr& cardInfo);
+    // Empties the queue; battle set-up clears it directly, so nothing calls it.
     static void ClearQueue() { cardQueue.clear(); }
     // Slot x positions in list units: -249, -83, 83, 249.
     static int SlotX(int index) { return index * 166 - 249; }

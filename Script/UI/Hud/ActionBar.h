@@ -12,7 +12,7 @@ public:
     void UpdateValue(float toNextAction);
     // Ends any running fill and shows value at once; throws when the bar has no slider.
     void SetValue(float value);
-    // Holds the running fill where it is; a later UpdateValue or SetValue still completes it.
+    // Holds the running fill where it is (a later UpdateValue or SetValue still completes it); nothing calls it.
     void PauseActionBar();
 
     static void DeclareFields(Engine::FieldList<ActionBar>& f) { f.Add("actionBar", &ActionBar::actionBar); }

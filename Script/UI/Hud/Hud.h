@@ -22,14 +22,16 @@ public:
 
     // Makes the root from "Prefabs/Hud/Hud" under parent, once.
     void Setup(Engine::Transform* parent);
-    // The same with the template loaded asynchronously.
+    // The same with the template loaded asynchronously; nothing calls it.
     Engine::Routine SetupAsync(Engine::Transform* parent);
     // The widget named name, made from "prefabs/Hud/" + name when the root has none; null without a
     // root; throws when the name has no template.
     Engine::GameObject* Sethud(Engine::Transform* parent, const std::string& name);
     Engine::GameObject* GetHud(Engine::Transform* parent, const std::string& name) const;
+    // Whether the root has that widget; nothing calls it.
     bool HasHud(const std::string& name) const;
     void RemoveHud(const std::string& name);
+    // Destroys the root; nothing calls it.
     void Clear();
     // The hurt shake; its look is fixed, so the arguments are not read.
     void DoShake(float duration, glm::vec3 strength, int vibrato);

@@ -28,6 +28,7 @@ public:
     void OnClickItemFoldout(Engine::Transform& item, bool isUnLock);
     void Select(Engine::Transform* node, bool select);
     void OnClickLevel(int index);
+    // Opens the enemy details; nothing calls it.
     void OnClickDetails(const MonsterList& monsters, int index);
 
     static void DeclareFields(Engine::FieldList<LevelPanel>& f) {

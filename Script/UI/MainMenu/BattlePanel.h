@@ -32,6 +32,7 @@ public:
     void EndBattle();
     void UpdateLevel();
     void UpdateButton();
+    // Slides the list by delta levels; nothing calls it.
     void MoveList(int delta);
 
     static void DeclareFields(Engine::FieldList<BattlePanel>& f) {

@@ -29,6 +29,7 @@ public:
     void ShowCharacterPanel(bool isOn) { ShowPanel(characterPanel, CharacterTemplate, isOn); }
     void ShowCardPanel(bool isOn) { ShowPanel(cardPanel, CardTemplate, isOn); }
     void ShowLevelPanel(bool isOn) { ShowPanel(levelPanel, LevelTemplate, isOn); }
+    // No tab opens the battle page; nothing calls it.
     void ShowBattlePanel(bool isOn) { ShowPanel(battlePanel, BattleTemplate, isOn); }
     void UpdateInteractable(bool mode);
 

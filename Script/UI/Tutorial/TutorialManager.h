@@ -22,6 +22,7 @@ public:
     Config::TutorialInfo* GetTutorial(Data::TutorialType id) const;
     // The step when it may be shown now (see TutorialData::CheckCanShowTutorial), else null.
     Config::TutorialInfo* ShowableTutorial(Data::TutorialType id, bool force) const;
+    // Records the step as finished; nothing calls it.
     void Finish(Data::TutorialType id);
     // A step the player went through whose progress could not be saved: the saved progress does not
     // list it, but the steps after it still follow in this run.

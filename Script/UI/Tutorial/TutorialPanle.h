@@ -54,6 +54,7 @@ private:
     void PlaceOnScreen(Engine::RectTransform& catcher, Engine::RectTransform& bubble, Engine::Transform& stepTarget);
     void PlaceInPanel(Engine::RectTransform& catcher, Engine::RectTransform& bubble, Engine::Transform& stepTarget);
     Engine::RectTransform* Bubble() const;
+    // Closes the step, records it and shows the next one; nothing calls it.
     void OnClickMask(Config::TutorialInfo* step);
     // Saves the step as finished; unsaved, the run still counts it done so the next steps follow.
     static void FinishStep(Manager::TutorialManager& manager, Data::TutorialType type);
