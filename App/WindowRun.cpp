@@ -1,4 +1,4 @@
-#include "WindowRun.h"
+#include "App/WindowRun.h"
 
 #include "Engine/Platform/Presentation.h"
 

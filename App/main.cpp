@@ -9,11 +9,11 @@
 #include "Engine/Resources/Resources.h"
 #include "Engine/Resources/SceneManager.h"
 #include "Engine/Tween/TweenManager.h"
-#include "Headless/BattleRun.h"
+#include "Script/Headless/BattleRun.h"
 #include "Script/Core/GameStart.h"
 #include "Script/Core/GameState.h"
 #include "Script/Data/SaveManager.h"
-#include "WindowRun.h"
+#include "App/WindowRun.h"
 
 #include <cstdio>
 

@@ -4,14 +4,14 @@
 #include <memory>
 #include <string>
 #include <vector>
-#include "Battle/Buff/BuffModel.h"
-#include "Battle/ChaState.h"
-#include "Battle/Records/DamageInfo.h"
-#include "Battle/Core/DesignRows.h"
-#include "Battle/Managers/ActorManager.h"
-#include "Battle/Managers/DamageManager.h"
-#include "Battle/Managers/GameManager.h"
-#include "Battle/Managers/TimelineManager.h"
+#include "Script/Battle/Buff/BuffModel.h"
+#include "Script/Battle/ChaState.h"
+#include "Script/Battle/Records/DamageInfo.h"
+#include "Script/Battle/Core/DesignRows.h"
+#include "Script/Battle/Managers/ActorManager.h"
+#include "Script/Battle/Managers/DamageManager.h"
+#include "Script/Battle/Managers/GameManager.h"
+#include "Script/Battle/Managers/TimelineManager.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Instantiate.h"
 #include "Engine/Core/Scheduler.h"
@@ -19,8 +19,8 @@
 #include "Engine/Core/World.h"
 #include "Engine/Resources/Resources.h"
 #include "Engine/Tween/TweenManager.h"
-#include "Battle/SceneVariants.h"
-#include "UI/PopTextManager.h"
+#include "Script/Battle/SceneVariants.h"
+#include "Script/UI/Battle/PopTextManager.h"
 #include "Script/Data/MonsterAsset.h"
 
 using namespace Battle;

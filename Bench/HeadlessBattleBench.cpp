@@ -9,8 +9,8 @@
 #include <vector>
 #include "Engine/Core/Log.h"
 #include "Engine/Resources/Resources.h"
-#include "Headless/BattleRun.h"
-#include "Headless/GameReset.h"
+#include "Script/Headless/BattleRun.h"
+#include "Script/Headless/GameReset.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "Engine/Core/World.h"
 #include "Engine/Platform/Display.h"
-#include "Engine/Render/SceneRenderer.h"
+#include "Engine/Platform/SceneRenderer.h"
 #include "Engine/Render/SdlRenderBackend.h"
-#include "Engine/UI/DemoScreen.h"
+#include "Tests/Support/DemoScreen.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 
@@ -14,9 +14,9 @@
 #include <string>
 #include <utility>
 
-#include "Core/GameStart.h"
-#include "Core/GameState.h"
-#include "Data/SaveManager.h"
+#include "Script/Core/GameStart.h"
+#include "Script/Core/GameState.h"
+#include "Script/Data/SaveManager.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Platform/Input.h"
@@ -27,9 +27,9 @@
 #include "Engine/Resources/Resources.h"
 #include "Engine/Resources/SceneManager.h"
 #include "Engine/Tween/TweenManager.h"
-#include "Headless/AutoPlayer.h"
-#include "Headless/BattleRun.h"
-#include "Headless/GameReset.h"
+#include "Script/Headless/AutoPlayer.h"
+#include "Script/Headless/BattleRun.h"
+#include "Script/Headless/GameReset.h"
 
 using namespace Engine;
 

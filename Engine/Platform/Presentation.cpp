@@ -8,7 +8,7 @@
 #include "Engine/Platform/Display.h"
 #include "Engine/Platform/Input.h"
 #include "Engine/Render/Font.h"
-#include "Engine/Render/SceneRenderer.h"
+#include "Engine/Platform/SceneRenderer.h"
 #include "Engine/UI/EventSystem.h"
 
 #include <SDL.h>

@@ -3,7 +3,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Reflection.h"
 #include "Engine/Render/Camera.h"
-#include "Engine/UI/DrawContext.h"
+#include "Engine/Render/DrawContext.h"
 
 #include <algorithm>
 

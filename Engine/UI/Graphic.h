@@ -3,7 +3,7 @@
 #include "Engine/Math/Color.h"
 #include "Engine/Render/Material.h"
 #include "Engine/Render/RenderBackend.h"
-#include "Engine/UI/DrawContext.h"
+#include "Engine/Render/DrawContext.h"
 #include "Engine/UI/RectTransform.h"
 
 #include <memory>

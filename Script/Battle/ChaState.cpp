@@ -1,13 +1,13 @@
-#include "Battle/ChaState.h"
+#include "Script/Battle/ChaState.h"
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include "Battle/SceneVariants.h"
+#include "Script/Battle/SceneVariants.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Reflection.h"
 #include "Engine/Core/Time.h"
 #include "Script/Data/MonsterAsset.h"
-#include "UI/Hud/Hud.h"
+#include "Script/UI/Hud/Hud.h"
 
 ENGINE_REGISTER_TYPE_AS(Battle::ChaState, "ChaState")
 

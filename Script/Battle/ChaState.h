@@ -4,23 +4,23 @@
 #include <string>
 #include <vector>
 #include <glm/vec3.hpp>
-#include "Battle/Buff/AddBuffInfo.h"
-#include "Battle/Buff/BuffObj.h"
+#include "Script/Battle/Buff/AddBuffInfo.h"
+#include "Script/Battle/Buff/BuffObj.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Tween/Ease.h"
 #include "Engine/Tween/Tween.h"
-#include "Battle/Core/ObjectRef.h"
-#include "Battle/Records/ChaControlState.h"
-#include "Battle/Records/ChaProperty.h"
-#include "Battle/Records/ChaResource.h"
-#include "Battle/Skill/SkillObj.h"
-#include "Battle/Unit/HurtFlash.h"
-#include "Battle/Unit/Presentation.h"
-#include "Battle/Unit/MovePreorder.h"
-#include "Battle/Unit/UnitAnim.h"
-#include "Battle/Unit/UnitBindManager.h"
-#include "Battle/Unit/UnitMove.h"
-#include "Battle/Unit/UnitRotate.h"
+#include "Script/Battle/Core/ObjectRef.h"
+#include "Script/Battle/Records/ChaControlState.h"
+#include "Script/Records/ChaProperty.h"
+#include "Script/Battle/Records/ChaResource.h"
+#include "Script/Battle/Skill/SkillObj.h"
+#include "Script/Battle/Unit/HurtFlash.h"
+#include "Script/Battle/Unit/Presentation.h"
+#include "Script/Battle/Unit/MovePreorder.h"
+#include "Script/Battle/Unit/UnitAnim.h"
+#include "Script/Battle/Unit/UnitBindManager.h"
+#include "Script/Battle/Unit/UnitMove.h"
+#include "Script/Battle/Unit/UnitRotate.h"
 
 namespace Config {
 class MonsterAsset;

@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <cstring>
 #include <type_traits>
-#include "Battle/ChaState.h"
-#include "Battle/Core/BattleTrace.h"
+#include "Script/Battle/ChaState.h"
+#include "Script/Battle/Core/BattleTrace.h"
 #include "Engine/Core/Log.h"
 
 namespace Battle {

@@ -1,11 +1,11 @@
 #include <algorithm>
-#include "Battle/Core/BattleTrace.h"
-#include "Battle/Core/Timers.h"
-#include "Battle/ChaState.h"
-#include "Battle/Core/DesignRows.h"
-#include "Battle/Managers/TimelineManager.h"
-#include "Battle/SceneVariants.h"
-#include "Battle/Timeline/TimelineObj.h"
+#include "Script/Battle/Core/BattleTrace.h"
+#include "Script/Battle/Core/Timers.h"
+#include "Script/Battle/ChaState.h"
+#include "Script/Battle/Core/DesignRows.h"
+#include "Script/Battle/Managers/TimelineManager.h"
+#include "Script/Battle/SceneVariants.h"
+#include "Script/Battle/Timeline/TimelineObj.h"
 #include "Engine/Core/Log.h"
 #include "Script/Data/SkillAsset.h"
 

@@ -1,4 +1,4 @@
-#include "Battle/ChaState.h"
+#include "Script/Battle/ChaState.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Scheduler.h"
 #include "Engine/UI/Text.h"

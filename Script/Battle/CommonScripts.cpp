@@ -1,6 +1,6 @@
-#include "Battle/CommonScripts.h"
+#include "Script/Battle/CommonScripts.h"
 #include <cmath>
-#include "Battle/Records/DamageInfo.h"
+#include "Script/Battle/Records/DamageInfo.h"
 
 namespace Battle {
 

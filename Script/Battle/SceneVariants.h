@@ -2,13 +2,13 @@
 #include <string>
 #include <vector>
 #include <glm/vec3.hpp>
-#include "Battle/Core/Handles.h"
-#include "Battle/Core/ObjectRef.h"
-#include "Battle/Records/ChaResource.h"
-#include "Battle/Records/Damage.h"
-#include "Battle/Records/DamageEffect.h"
-#include "Battle/Records/DamageInfoTag.h"
-#include "Battle/Timeline/TimelineModel.h"
+#include "Script/Battle/Core/Handles.h"
+#include "Script/Battle/Core/ObjectRef.h"
+#include "Script/Battle/Records/ChaResource.h"
+#include "Script/Battle/Records/Damage.h"
+#include "Script/Battle/Records/DamageEffect.h"
+#include "Script/Records/DamageInfoTag.h"
+#include "Script/Battle/Timeline/TimelineModel.h"
 #include "Engine/Core/Object.h"
 
 class PopTextManager;

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "Battle/SceneVariants.h"
+#include "Script/Battle/SceneVariants.h"
 
 namespace GameUtility {
 

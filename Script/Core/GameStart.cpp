@@ -9,7 +9,7 @@
 #include "Engine/Platform/Display.h"
 #include "Engine/Render/Camera.h"
 #include "Script/Core/GameState.h"
-#include "Script/Core/Loading.h"
+#include "Script/UI/Loading/Loading.h"
 #include "Script/Data/SaveManager.h"
 #include "Script/UI/Tutorial/TutorialManager.h"
 

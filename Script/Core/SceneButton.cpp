@@ -1,6 +1,6 @@
 #include "Script/Core/SceneButton.h"
 
-#include "Script/Core/Loading.h"
+#include "Script/UI/Loading/Loading.h"
 
 ENGINE_REGISTER_TYPE_AS(Manager::SceneButton, "SceneButton")
 

@@ -1,8 +1,8 @@
 #include "Script/Data/AiAsset.h"
 #include "Engine/Core/Reflection.h"
 
-#include "Battle/ChaState.h"
-#include "Battle/SceneVariants.h"
+#include "Script/Battle/ChaState.h"
+#include "Script/Battle/SceneVariants.h"
 #include "Engine/Core/Random.h"
 #include "Script/Core/GameState.h"
 #include "Script/Data/SkillAsset.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <glm/vec2.hpp>
 
-#include "Battle/Core/Handles.h"
+#include "Script/Battle/Core/Handles.h"
 #include "Engine/Core/Object.h"
 #include "Script/Core/AssetBase.h"
 

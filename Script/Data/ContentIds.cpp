@@ -3,7 +3,7 @@
 #include "Engine/Resources/Resources.h"
 #include "Script/Data/ConfigManager.h"
 #include "Script/Data/LevelListConfig.h"
-#include "Script/UI/Tutorial/TutorialType.h"
+#include "Script/Data/TutorialType.h"
 
 namespace Data {
 

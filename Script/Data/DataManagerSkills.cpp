@@ -1,4 +1,4 @@
-#include "Battle/ChaState.h"
+#include "Script/Battle/ChaState.h"
 #include "Script/Data/ConfigManager.h"
 #include "Script/Data/DataManager.h"
 

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "Battle/Records/ChaProperty.h"
-#include "Battle/Records/MoveType.h"
+#include "Script/Records/ChaProperty.h"
+#include "Script/Records/MoveType.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Render/Sprite.h"
 #include "Script/Core/AssetBase.h"

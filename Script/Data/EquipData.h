@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Battle/Records/ChaProperty.h"
+#include "Script/Records/ChaProperty.h"
 #include "Engine/Core/Reflection.h"
 #include "Script/Core/GameEvent.h"
 

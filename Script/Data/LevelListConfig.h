@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "Battle/Records/ChaProperty.h"
+#include "Script/Records/ChaProperty.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Render/Sprite.h"
 #include "Script/Core/AssetBase.h"

@@ -9,7 +9,7 @@
 #include "Script/Core/AssetBase.h"
 #include "Script/Data/DataAsset.h"
 #include "Script/Data/PropertyRecord.h"
-#include "Script/UI/Tutorial/TutorialType.h"
+#include "Script/Data/TutorialType.h"
 
 namespace Config {
 

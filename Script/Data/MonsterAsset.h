@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "Battle/Records/ChaProperty.h"
+#include "Script/Records/ChaProperty.h"
 #include "Script/Core/AssetBase.h"
 #include "Script/Core/GameEvent.h"
 #include "Script/Data/EquipData.h"

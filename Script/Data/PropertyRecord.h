@@ -1,5 +1,5 @@
 #pragma once
-#include "Battle/Records/ChaProperty.h"
+#include "Script/Records/ChaProperty.h"
 #include "Engine/Core/Reflection.h"
 
 namespace Config {

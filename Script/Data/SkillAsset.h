@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Battle/Records/DamageInfoTag.h"
+#include "Script/Records/DamageInfoTag.h"
 #include "Engine/Math/Color.h"
 #include "Script/Core/AssetBase.h"
 #include "Script/Data/PropertyRecord.h"

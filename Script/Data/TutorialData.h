@@ -3,7 +3,7 @@
 
 #include "Script/Core/AssetBase.h"
 #include "Script/Data/KeptEntries.h"
-#include "Script/UI/Tutorial/TutorialType.h"
+#include "Script/Data/TutorialType.h"
 
 namespace Config { class TutorialInfo; }
 

@@ -1,6 +1,6 @@
-#include "DesignerScripts/AiWarpFunc.h"
-#include "Battle/AI/SimpleAI.h"
-#include "Battle/ChaState.h"
+#include "Script/DesignerScripts/AiWarpFunc.h"
+#include "Script/Battle/AI/SimpleAI.h"
+#include "Script/Battle/ChaState.h"
 
 namespace DesignerScripts {
 

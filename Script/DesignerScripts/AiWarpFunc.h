@@ -1,7 +1,7 @@
 #pragma once
 #include "Engine/Core/Any.h"
 #include <functional>
-#include "DesignerScripts/Registry.h"
+#include "Script/DesignerScripts/Registry.h"
 
 namespace Battle {
 class SimpleAI;

@@ -1,4 +1,4 @@
-#include "DesignerScripts/AoE.h"
+#include "Script/DesignerScripts/AoE.h"
 
 namespace DesignerScripts {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "Battle/Aoe/AoeHooks.h"
-#include "DesignerScripts/Registry.h"
+#include "Script/Battle/Aoe/AoeHooks.h"
+#include "Script/DesignerScripts/Registry.h"
 
 namespace DesignerScripts {
 

@@ -1,4 +1,4 @@
-#include "DesignerScripts/Buff.h"
+#include "Script/DesignerScripts/Buff.h"
 
 namespace DesignerScripts {
 

@@ -1,9 +1,9 @@
 #pragma once
 #include <any>
-#include "Battle/Buff/BuffHooks.h"
-#include "Battle/Core/ObjectRef.h"
-#include "Battle/Core/Params.h"
-#include "DesignerScripts/Registry.h"
+#include "Script/Battle/Buff/BuffHooks.h"
+#include "Script/Battle/Core/ObjectRef.h"
+#include "Script/Battle/Core/Params.h"
+#include "Script/DesignerScripts/Registry.h"
 
 namespace Engine {
 class GameObject;

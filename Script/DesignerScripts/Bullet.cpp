@@ -1,4 +1,4 @@
-#include "DesignerScripts/Bullet.h"
+#include "Script/DesignerScripts/Bullet.h"
 
 namespace DesignerScripts {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "Battle/Bullet/BulletHooks.h"
-#include "DesignerScripts/Registry.h"
+#include "Script/Battle/Bullet/BulletHooks.h"
+#include "Script/DesignerScripts/Registry.h"
 
 namespace DesignerScripts {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "Battle/Timeline/TimelineEvent.h"
-#include "DesignerScripts/Registry.h"
+#include "Script/Battle/Timeline/TimelineEvent.h"
+#include "Script/DesignerScripts/Registry.h"
 
 namespace DesignerScripts {
 

@@ -1,11 +1,11 @@
 #include <algorithm>
-#include "Battle/Core/Timers.h"
-#include "Battle/ChaState.h"
-#include "Battle/SceneVariants.h"
-#include "Battle/Timeline/TimelineObj.h"
-#include "DesignerScripts/Timeline.h"
+#include "Script/Battle/Core/Timers.h"
+#include "Script/Battle/ChaState.h"
+#include "Script/Battle/SceneVariants.h"
+#include "Script/Battle/Timeline/TimelineObj.h"
+#include "Script/DesignerScripts/Timeline.h"
 #include "Engine/Core/Log.h"
-#include "UI/QTEPanel.h"
+#include "Script/UI/Battle/QTEPanel.h"
 
 namespace DesignerScripts {
 

@@ -1,7 +1,7 @@
-#include "DesignerScripts/Timeline.h"
-#include "DesignerScripts/Timeline/AttackEvents.h"
-#include "DesignerScripts/Timeline/BuffEvents.h"
-#include "DesignerScripts/Timeline/CasterEvents.h"
+#include "Script/DesignerScripts/Timeline.h"
+#include "Script/DesignerScripts/Timeline/AttackEvents.h"
+#include "Script/DesignerScripts/Timeline/BuffEvents.h"
+#include "Script/DesignerScripts/Timeline/CasterEvents.h"
 
 namespace DesignerScripts {
 

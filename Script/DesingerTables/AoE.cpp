@@ -1,5 +1,5 @@
-#include "DesingerTables/AoE.h"
-#include "DesingerTables/RowValues.h"
+#include "Script/DesingerTables/AoE.h"
+#include "Script/DesingerTables/RowValues.h"
 
 namespace DesingerTables {
 

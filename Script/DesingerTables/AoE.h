@@ -1,6 +1,6 @@
 #pragma once
-#include "Battle/Aoe/AoeModel.h"
-#include "DesingerTables/Table.h"
+#include "Script/Battle/Aoe/AoeModel.h"
+#include "Script/DesingerTables/Table.h"
 
 namespace DesingerTables {
 

@@ -1,5 +1,5 @@
-#include "DesingerTables/Buff.h"
-#include "DesingerTables/BuffRows.h"
+#include "Script/DesingerTables/Buff.h"
+#include "Script/DesingerTables/BuffRows.h"
 #include <utility>
 
 namespace DesingerTables {

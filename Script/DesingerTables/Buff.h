@@ -1,6 +1,6 @@
 #pragma once
-#include "Battle/Buff/BuffModel.h"
-#include "DesingerTables/Table.h"
+#include "Script/Battle/Buff/BuffModel.h"
+#include "Script/DesingerTables/Table.h"
 
 namespace DesingerTables {
 

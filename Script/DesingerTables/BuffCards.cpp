@@ -1,5 +1,5 @@
-#include "DesingerTables/BuffRows.h"
-#include "DesingerTables/RowValues.h"
+#include "Script/DesingerTables/BuffRows.h"
+#include "Script/DesingerTables/RowValues.h"
 
 // The buffs that cards give: stances, strikes' after-effects, cost and time changes.
 namespace DesingerTables::CardRows {

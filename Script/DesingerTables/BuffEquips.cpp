@@ -1,5 +1,5 @@
-#include "DesingerTables/BuffRows.h"
-#include "DesingerTables/RowValues.h"
+#include "Script/DesingerTables/BuffRows.h"
+#include "Script/DesingerTables/RowValues.h"
 
 // Set pieces of equipment and the passives of fighters.
 namespace DesingerTables::EquipRows {

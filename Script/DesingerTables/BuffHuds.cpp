@@ -1,5 +1,5 @@
-#include "DesingerTables/BuffRows.h"
-#include "DesingerTables/RowValues.h"
+#include "Script/DesingerTables/BuffRows.h"
+#include "Script/DesingerTables/RowValues.h"
 
 // The bars and lists a fighter shows over its head or at the foot of the screen.
 namespace DesingerTables::HudRows {

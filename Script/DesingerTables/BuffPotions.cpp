@@ -1,5 +1,5 @@
-#include "DesingerTables/BuffRows.h"
-#include "DesingerTables/RowValues.h"
+#include "Script/DesingerTables/BuffRows.h"
+#include "Script/DesingerTables/RowValues.h"
 
 // The buffs of potions and pills.
 namespace DesingerTables::PotionRows {

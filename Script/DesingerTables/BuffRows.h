@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <string>
 #include <vector>
-#include "Battle/Buff/BuffModel.h"
-#include "DesingerTables/RowValues.h"
+#include "Script/Battle/Buff/BuffModel.h"
+#include "Script/DesingerTables/RowValues.h"
 
 // The designed buffs by family; the buff table adds them in its own order.
 namespace DesingerTables {

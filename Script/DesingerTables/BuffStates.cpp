@@ -1,5 +1,5 @@
-#include "DesingerTables/BuffRows.h"
-#include "DesingerTables/RowValues.h"
+#include "Script/DesingerTables/BuffRows.h"
+#include "Script/DesingerTables/RowValues.h"
 
 // Every fighter's own states: hurt, attack and power, control, recovery and blocking.
 namespace DesingerTables::StateRows {

@@ -1,5 +1,5 @@
-#include "DesingerTables/Bullet.h"
-#include "DesingerTables/RowValues.h"
+#include "Script/DesingerTables/Bullet.h"
+#include "Script/DesingerTables/RowValues.h"
 
 namespace DesingerTables {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "Battle/Bullet/BulletModel.h"
-#include "DesingerTables/Table.h"
+#include "Script/Battle/Bullet/BulletModel.h"
+#include "Script/DesingerTables/Table.h"
 
 namespace DesingerTables {
 

@@ -1,9 +1,9 @@
-#include "DesingerTables/Install.h"
-#include "Battle/Core/DesignRows.h"
-#include "DesingerTables/Buff.h"
-#include "DesingerTables/Skill.h"
-#include "DesingerTables/Timeline.h"
-#include "DesingerTables/UnitAnimInfo.h"
+#include "Script/DesingerTables/Install.h"
+#include "Script/Battle/Core/DesignRows.h"
+#include "Script/DesingerTables/Buff.h"
+#include "Script/DesingerTables/Skill.h"
+#include "Script/DesingerTables/Timeline.h"
+#include "Script/DesingerTables/UnitAnimInfo.h"
 
 namespace DesingerTables {
 

@@ -1,13 +1,13 @@
-#include "DesingerTables/RowValues.h"
+#include "Script/DesingerTables/RowValues.h"
 #include <memory>
-#include "Battle/Aoe/AoeLauncher.h"
-#include "Battle/Buff/AddBuffInfo.h"
-#include "Battle/Bullet/BulletLauncher.h"
-#include "Battle/Records/ChaResource.h"
-#include "DesignerScripts/Bullet.h"
-#include "DesingerTables/AoE.h"
-#include "DesingerTables/Buff.h"
-#include "DesingerTables/Bullet.h"
+#include "Script/Battle/Aoe/AoeLauncher.h"
+#include "Script/Battle/Buff/AddBuffInfo.h"
+#include "Script/Battle/Bullet/BulletLauncher.h"
+#include "Script/Battle/Records/ChaResource.h"
+#include "Script/DesignerScripts/Bullet.h"
+#include "Script/DesingerTables/AoE.h"
+#include "Script/DesingerTables/Buff.h"
+#include "Script/DesingerTables/Bullet.h"
 
 namespace DesingerTables::RowValues {
 

@@ -5,11 +5,11 @@
 #include <utility>
 #include <vector>
 #include <glm/vec3.hpp>
-#include "Battle/Core/Params.h"
-#include "Battle/Records/Damage.h"
-#include "Battle/Records/DamageEffect.h"
-#include "Battle/Timeline/TimelineModel.h"
-#include "Data/SkillAsset.h"
+#include "Script/Battle/Core/Params.h"
+#include "Script/Battle/Records/Damage.h"
+#include "Script/Battle/Records/DamageEffect.h"
+#include "Script/Battle/Timeline/TimelineModel.h"
+#include "Script/Data/SkillAsset.h"
 
 // Kind-exact values for the design rows: an integer stays an int32, a float a float, a text a string.
 // Parameter maps, area launchers and resource changes are shared objects; the other records are values.

@@ -1,5 +1,5 @@
-#include "DesingerTables/Skill.h"
-#include "DesingerTables/Timeline.h"
+#include "Script/DesingerTables/Skill.h"
+#include "Script/DesingerTables/Timeline.h"
 
 namespace DesingerTables {
 

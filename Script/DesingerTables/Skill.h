@@ -1,6 +1,6 @@
 #pragma once
-#include "Battle/Skill/SkillModel.h"
-#include "DesingerTables/Table.h"
+#include "Script/Battle/Skill/SkillModel.h"
+#include "Script/DesingerTables/Table.h"
 
 namespace DesingerTables {
 

@@ -1,6 +1,6 @@
-#include "DesingerTables/Timeline.h"
-#include "DesingerTables/RowValues.h"
-#include "DesingerTables/TimelineRows.h"
+#include "Script/DesingerTables/Timeline.h"
+#include "Script/DesingerTables/RowValues.h"
+#include "Script/DesingerTables/TimelineRows.h"
 
 namespace DesingerTables {
 

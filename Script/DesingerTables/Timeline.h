@@ -1,6 +1,6 @@
 #pragma once
-#include "Battle/Timeline/TimelineModel.h"
-#include "DesingerTables/Table.h"
+#include "Script/Battle/Timeline/TimelineModel.h"
+#include "Script/DesingerTables/Table.h"
 
 namespace DesingerTables {
 

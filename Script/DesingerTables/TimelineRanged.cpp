@@ -1,5 +1,5 @@
-#include "DesingerTables/TimelineRows.h"
-#include "DesingerTables/RowValues.h"
+#include "Script/DesingerTables/TimelineRows.h"
+#include "Script/DesingerTables/RowValues.h"
 
 // Ranged attacks and attacks from the caster's place.
 namespace DesingerTables::RangedRows {

@@ -1,5 +1,5 @@
 #pragma once
-#include "Battle/Timeline/TimelineModel.h"
+#include "Script/Battle/Timeline/TimelineModel.h"
 
 // The designed timelines by family; the timeline table adds them in its own order.
 namespace DesingerTables {

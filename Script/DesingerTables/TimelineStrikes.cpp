@@ -1,5 +1,5 @@
-#include "DesingerTables/TimelineRows.h"
-#include "DesingerTables/RowValues.h"
+#include "Script/DesingerTables/TimelineRows.h"
+#include "Script/DesingerTables/RowValues.h"
 
 // Strikes that carry the caster to its target and back.
 namespace DesingerTables::StrikeRows {

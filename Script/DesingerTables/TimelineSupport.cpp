@@ -1,5 +1,5 @@
-#include "DesingerTables/TimelineRows.h"
-#include "DesingerTables/RowValues.h"
+#include "Script/DesingerTables/TimelineRows.h"
+#include "Script/DesingerTables/RowValues.h"
 
 // Stances, support buffs, potions and heals.
 namespace DesingerTables::SupportRows {

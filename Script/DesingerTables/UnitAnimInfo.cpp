@@ -1,4 +1,4 @@
-#include "DesingerTables/UnitAnimInfo.h"
+#include "Script/DesingerTables/UnitAnimInfo.h"
 
 namespace DesingerTables {
 

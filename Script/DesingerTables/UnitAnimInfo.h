@@ -1,6 +1,6 @@
 #pragma once
-#include "Battle/Unit/UnitAnim.h"
-#include "DesingerTables/Table.h"
+#include "Script/Battle/Unit/UnitAnim.h"
+#include "Script/DesingerTables/Table.h"
 
 namespace DesingerTables {
 

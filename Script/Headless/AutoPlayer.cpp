@@ -1,19 +1,19 @@
-#include "Headless/AutoPlayer.h"
+#include "Script/Headless/AutoPlayer.h"
 #include <algorithm>
-#include "Battle/ChaState.h"
-#include "Battle/Managers/TimelineManager.h"
-#include "Battle/SceneVariants.h"
-#include "Battle/Skill/SkillObj.h"
+#include "Script/Battle/ChaState.h"
+#include "Script/Battle/Managers/TimelineManager.h"
+#include "Script/Battle/SceneVariants.h"
+#include "Script/Battle/Skill/SkillObj.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Platform/Input.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/RectTransform.h"
-#include "UI/Hand/BattleCard.h"
-#include "UI/Hand/HandCardList.h"
+#include "Script/UI/Hand/BattleCard.h"
+#include "Script/UI/Hand/HandCardList.h"
 #include "Script/UI/UILayer.h"
-#include "UI/QTEPanel.h"
-#include "UI/Tutorial/TutorialPanle.h"
+#include "Script/UI/Battle/QTEPanel.h"
+#include "Script/UI/Tutorial/TutorialPanle.h"
 
 namespace Manager {
 

@@ -1,10 +1,10 @@
-#include "Headless/BattleRun.h"
+#include "Script/Headless/BattleRun.h"
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <nlohmann/json.hpp>
-#include "Battle/Core/BattleTrace.h"
-#include "DesingerTables/Install.h"
+#include "Script/Battle/Core/BattleTrace.h"
+#include "Script/DesingerTables/Install.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Instantiate.h"
 #include "Engine/Core/Random.h"
@@ -16,15 +16,15 @@
 #include "Engine/Resources/SceneManager.h"
 #include "Engine/Tween/TweenManager.h"
 #include "Engine/UI/Canvas.h"
-#include "Headless/AutoPlayer.h"
-#include "Headless/GameReset.h"
+#include "Script/Headless/AutoPlayer.h"
+#include "Script/Headless/GameReset.h"
 #include "Script/Core/GameStart.h"
 #include "Script/Core/GameState.h"
 #include "Script/Core/Utility.h"
 #include "Script/Data/DataManager.h"
 #include "Script/Data/LevelListConfig.h"
 #include "Script/Data/SaveManager.h"
-#include "UI/EndPanel.h"
+#include "Script/UI/Battle/EndPanel.h"
 
 namespace Manager {
 

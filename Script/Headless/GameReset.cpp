@@ -1,6 +1,6 @@
-#include "Headless/GameReset.h"
-#include "Battle/Core/BattleTrace.h"
-#include "Battle/SceneVariants.h"
+#include "Script/Headless/GameReset.h"
+#include "Script/Battle/Core/BattleTrace.h"
+#include "Script/Battle/SceneVariants.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Scheduler.h"
 #include "Engine/Core/Time.h"
@@ -16,9 +16,9 @@
 #include "Script/Data/SaveManager.h"
 #include "Script/Data/SaveReport.h"
 #include "Script/UI/UILayer.h"
-#include "UI/EndPanel.h"
-#include "UI/Hand/HandCardList.h"
-#include "UI/QTEPanel.h"
+#include "Script/UI/Battle/EndPanel.h"
+#include "Script/UI/Hand/HandCardList.h"
+#include "Script/UI/Battle/QTEPanel.h"
 
 namespace Manager {
 

@@ -1,4 +1,4 @@
-#include "UI/DropItemView.h"
+#include "Script/UI/DropItemView.h"
 
 #include <memory>
 #include "Engine/Core/GameObject.h"

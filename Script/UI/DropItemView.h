@@ -3,8 +3,8 @@
 #include "Engine/Core/Reflection.h"
 #include "Script/Data/DropGroupAsset.h"
 #include "Script/UI/CardView.h"
-#include "UI/Equip/EquipView.h"
-#include "UI/GoldView.h"
+#include "Script/UI/Equip/EquipView.h"
+#include "Script/UI/GoldView.h"
 
 // One cell of the drop list: the face of a card, an equipment item or a gold amount.
 class DropItemView : public Engine::Component {

@@ -1,4 +1,4 @@
-#include "UI/GoldView.h"
+#include "Script/UI/GoldView.h"
 
 #include <string>
 #include "Engine/Core/GameObject.h"

@@ -15,8 +15,8 @@
 #include "Engine/Resources/Resources.h"
 #include "Engine/Resources/SceneManager.h"
 #include "Engine/Tween/TweenManager.h"
-#include "Headless/AutoPlayer.h"
-#include "Headless/GameReset.h"
+#include "Script/Headless/AutoPlayer.h"
+#include "Script/Headless/GameReset.h"
 
 namespace GameTest {
 

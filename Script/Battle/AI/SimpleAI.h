@@ -2,7 +2,7 @@
 #include "Engine/Core/Any.h"
 #include <memory>
 #include <string>
-#include "DesignerScripts/AiWarpFunc.h"
+#include "Script/DesignerScripts/AiWarpFunc.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Routine.h"
 

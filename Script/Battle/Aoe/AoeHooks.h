@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 #include <glm/vec3.hpp>
-#include "Battle/Core/ObjectRef.h"
-#include "Battle/Records/MoveType.h"
+#include "Script/Battle/Core/ObjectRef.h"
+#include "Script/Records/MoveType.h"
 
 namespace Battle {
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <memory>
 #include <glm/vec3.hpp>
-#include "Battle/Aoe/AoeModel.h"
-#include "Battle/Core/ObjectRef.h"
+#include "Script/Battle/Aoe/AoeModel.h"
+#include "Script/Battle/Core/ObjectRef.h"
 
 namespace Battle {
 

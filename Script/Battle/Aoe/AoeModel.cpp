@@ -1,5 +1,5 @@
-#include "Battle/Aoe/AoeModel.h"
-#include "DesignerScripts/AoE.h"
+#include "Script/Battle/Aoe/AoeModel.h"
+#include "Script/DesignerScripts/AoE.h"
 
 namespace Battle {
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
-#include "Battle/Aoe/AoeHooks.h"
-#include "Battle/Buff/BuffModel.h"
-#include "Battle/Core/Params.h"
+#include "Script/Battle/Aoe/AoeHooks.h"
+#include "Script/Battle/Buff/BuffModel.h"
+#include "Script/Battle/Core/Params.h"
 
 namespace Battle {
 

@@ -1,12 +1,12 @@
 #pragma once
 #include <memory>
 #include <vector>
-#include "Battle/Aoe/AoeLauncher.h"
-#include "Battle/Aoe/AoeModel.h"
-#include "Battle/Core/ObjectRef.h"
-#include "Battle/Records/ChaProperty.h"
-#include "Battle/Unit/UnitMove.h"
-#include "Battle/Unit/UnitRotate.h"
+#include "Script/Battle/Aoe/AoeLauncher.h"
+#include "Script/Battle/Aoe/AoeModel.h"
+#include "Script/Battle/Core/ObjectRef.h"
+#include "Script/Records/ChaProperty.h"
+#include "Script/Battle/Unit/UnitMove.h"
+#include "Script/Battle/Unit/UnitRotate.h"
 #include "Engine/Core/Component.h"
 
 namespace Battle {

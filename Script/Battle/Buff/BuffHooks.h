@@ -1,6 +1,6 @@
 #pragma once
 #include <functional>
-#include "Battle/Core/Handles.h"
+#include "Script/Battle/Core/Handles.h"
 
 namespace Battle {
 

@@ -1,6 +1,6 @@
-#include "Battle/Buff/BuffModel.h"
+#include "Script/Battle/Buff/BuffModel.h"
 #include <algorithm>
-#include "DesignerScripts/Buff.h"
+#include "Script/DesignerScripts/Buff.h"
 
 namespace Battle {
 

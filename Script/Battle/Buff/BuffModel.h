@@ -4,10 +4,10 @@
 #include <memory>
 #include <string>
 #include <vector>
-#include "Battle/Buff/BuffHooks.h"
-#include "Battle/Core/Params.h"
-#include "Battle/Records/ChaControlState.h"
-#include "Battle/Records/ChaProperty.h"
+#include "Script/Battle/Buff/BuffHooks.h"
+#include "Script/Battle/Core/Params.h"
+#include "Script/Battle/Records/ChaControlState.h"
+#include "Script/Records/ChaProperty.h"
 
 namespace Battle {
 

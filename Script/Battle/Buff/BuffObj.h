@@ -1,8 +1,8 @@
 #pragma once
 #include "Engine/Core/Any.h"
 #include <cstdint>
-#include "Battle/Buff/BuffModel.h"
-#include "Battle/Core/ObjectRef.h"
+#include "Script/Battle/Buff/BuffModel.h"
+#include "Script/Battle/Core/ObjectRef.h"
 
 namespace Battle {
 

@@ -2,7 +2,7 @@
 #include <functional>
 #include <vector>
 #include <glm/vec3.hpp>
-#include "Battle/Core/ObjectRef.h"
+#include "Script/Battle/Core/ObjectRef.h"
 
 namespace Battle {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <glm/vec3.hpp>
-#include "Battle/Bullet/BulletModel.h"
-#include "Battle/Core/ObjectRef.h"
+#include "Script/Battle/Bullet/BulletModel.h"
+#include "Script/Battle/Core/ObjectRef.h"
 
 namespace Battle {
 

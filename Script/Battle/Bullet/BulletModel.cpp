@@ -1,5 +1,5 @@
-#include "Battle/Bullet/BulletModel.h"
-#include "DesignerScripts/Bullet.h"
+#include "Script/Battle/Bullet/BulletModel.h"
+#include "Script/DesignerScripts/Bullet.h"
 
 namespace Battle {
 

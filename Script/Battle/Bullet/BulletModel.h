@@ -1,9 +1,9 @@
 #pragma once
 #include <cstdint>
 #include <string>
-#include "Battle/Bullet/BulletHooks.h"
-#include "Battle/Core/Params.h"
-#include "Battle/Records/MoveType.h"
+#include "Script/Battle/Bullet/BulletHooks.h"
+#include "Script/Battle/Core/Params.h"
+#include "Script/Records/MoveType.h"
 
 namespace Battle {
 

@@ -1,11 +1,11 @@
 #pragma once
 #include <vector>
-#include "Battle/Bullet/BulletLauncher.h"
-#include "Battle/Bullet/BulletModel.h"
-#include "Battle/Core/ObjectRef.h"
-#include "Battle/Records/ChaProperty.h"
-#include "Battle/Unit/UnitMove.h"
-#include "Battle/Unit/UnitRotate.h"
+#include "Script/Battle/Bullet/BulletLauncher.h"
+#include "Script/Battle/Bullet/BulletModel.h"
+#include "Script/Battle/Core/ObjectRef.h"
+#include "Script/Records/ChaProperty.h"
+#include "Script/Battle/Unit/UnitMove.h"
+#include "Script/Battle/Unit/UnitRotate.h"
 #include "Engine/Core/Component.h"
 
 namespace Battle {

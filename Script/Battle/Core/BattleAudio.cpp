@@ -1,4 +1,4 @@
-#include "Battle/Core/BattleAudio.h"
+#include "Script/Battle/Core/BattleAudio.h"
 #include "Script/Audio/AudioManager.h"
 
 namespace Battle {

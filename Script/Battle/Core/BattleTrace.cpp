@@ -1,11 +1,11 @@
-#include "Battle/Core/BattleTrace.h"
+#include "Script/Battle/Core/BattleTrace.h"
 #include <cstdio>
 #include <nlohmann/json.hpp>
-#include "Battle/Buff/BuffObj.h"
-#include "Battle/ChaState.h"
-#include "Battle/Records/DamageInfo.h"
-#include "Battle/Skill/SkillObj.h"
-#include "Battle/Timeline/TimelineObj.h"
+#include "Script/Battle/Buff/BuffObj.h"
+#include "Script/Battle/ChaState.h"
+#include "Script/Battle/Records/DamageInfo.h"
+#include "Script/Battle/Skill/SkillObj.h"
+#include "Script/Battle/Timeline/TimelineObj.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"

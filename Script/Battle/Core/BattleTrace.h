@@ -6,8 +6,8 @@
 #include <string_view>
 #include <variant>
 #include <vector>
-#include "Battle/Core/Handles.h"
-#include "Battle/Core/ObjectRef.h"
+#include "Script/Battle/Core/Handles.h"
+#include "Script/Battle/Core/ObjectRef.h"
 
 namespace Battle {
 

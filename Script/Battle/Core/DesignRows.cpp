@@ -1,4 +1,4 @@
-#include "Battle/Core/DesignRows.h"
+#include "Script/Battle/Core/DesignRows.h"
 #include <stdexcept>
 
 namespace Battle {

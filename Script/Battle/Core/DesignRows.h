@@ -2,7 +2,7 @@
 #include <functional>
 #include <map>
 #include <string>
-#include "Battle/Unit/UnitAnim.h"
+#include "Script/Battle/Unit/UnitAnim.h"
 
 namespace Battle {
 

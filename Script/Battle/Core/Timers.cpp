@@ -1,4 +1,4 @@
-#include "Battle/Core/Timers.h"
+#include "Script/Battle/Core/Timers.h"
 #include "Engine/Core/Routine.h"
 #include "Engine/Core/Scheduler.h"
 #include "Engine/Core/Transform.h"

@@ -1,10 +1,10 @@
 #pragma once
 #include <string>
 #include <vector>
-#include "Battle/Buff/AddBuffInfo.h"
-#include "Battle/Records/ChaProperty.h"
-#include "Battle/Records/MoveType.h"
-#include "Battle/Skill/SkillModel.h"
+#include "Script/Battle/Buff/AddBuffInfo.h"
+#include "Script/Records/ChaProperty.h"
+#include "Script/Records/MoveType.h"
+#include "Script/Battle/Skill/SkillModel.h"
 
 namespace Battle {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "Battle/Items/EquipmentModel.h"
+#include "Script/Battle/Items/EquipmentModel.h"
 
 namespace Battle {
 

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 #include <vector>
-#include "Battle/Timeline/TimelineModel.h"
+#include "Script/Battle/Timeline/TimelineModel.h"
 
 namespace Battle {
 

@@ -1,6 +1,6 @@
 #pragma once
 #include <cstdint>
-#include "Battle/Items/ItemModel.h"
+#include "Script/Battle/Items/ItemModel.h"
 
 namespace Battle {
 

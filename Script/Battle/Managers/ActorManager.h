@@ -2,7 +2,7 @@
 #include <string>
 #include <unordered_map>
 #include <vector>
-#include "Battle/Core/ObjectRef.h"
+#include "Script/Battle/Core/ObjectRef.h"
 #include <functional>
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Reflection.h"

@@ -1,8 +1,8 @@
 #pragma once
 #include <map>
 #include <vector>
-#include "Battle/Aoe/AoeLauncher.h"
-#include "Battle/Aoe/AoeState.h"
+#include "Script/Battle/Aoe/AoeLauncher.h"
+#include "Script/Battle/Aoe/AoeState.h"
 #include "Engine/Core/Component.h"
 
 namespace Battle {

@@ -1,7 +1,7 @@
-#include "Battle/Managers/BulletManager.h"
+#include "Script/Battle/Managers/BulletManager.h"
 #include <algorithm>
-#include "Battle/ChaState.h"
-#include "Battle/SceneVariants.h"
+#include "Script/Battle/ChaState.h"
+#include "Script/Battle/SceneVariants.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Instantiate.h"
 #include "Engine/Core/Log.h"

@@ -1,8 +1,8 @@
 #pragma once
 #include <map>
 #include <vector>
-#include "Battle/Bullet/BulletLauncher.h"
-#include "Battle/Bullet/BulletState.h"
+#include "Script/Battle/Bullet/BulletLauncher.h"
+#include "Script/Battle/Bullet/BulletState.h"
 #include "Engine/Core/Component.h"
 
 namespace Battle {

@@ -1,8 +1,8 @@
-#include "Battle/Managers/DamageManager.h"
+#include "Script/Battle/Managers/DamageManager.h"
 #include <algorithm>
-#include "Battle/ChaState.h"
-#include "Battle/Core/BattleTrace.h"
-#include "Battle/SceneVariants.h"
+#include "Script/Battle/ChaState.h"
+#include "Script/Battle/Core/BattleTrace.h"
+#include "Script/Battle/SceneVariants.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Reflection.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 #include <deque>
-#include "Battle/Records/DamageInfo.h"
+#include "Script/Battle/Records/DamageInfo.h"
 #include "Engine/Core/Component.h"
 
 namespace Battle {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 #include <glm/vec3.hpp>
-#include "Battle/Core/ObjectRef.h"
+#include "Script/Battle/Core/ObjectRef.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Reflection.h"
 #include "Engine/Core/Routine.h"

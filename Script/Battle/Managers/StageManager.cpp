@@ -1,8 +1,8 @@
-#include "Battle/Managers/StageManager.h"
-#include "Battle/SceneVariants.h"
+#include "Script/Battle/Managers/StageManager.h"
+#include "Script/Battle/SceneVariants.h"
 #include "Engine/Core/Reflection.h"
 #include "Engine/Tween/TweenManager.h"
-#include "UI/Tutorial/BattleTutorialPipeline.h"
+#include "Script/UI/Tutorial/BattleTutorialPipeline.h"
 
 ENGINE_REGISTER_TYPE_AS(Battle::StageManager, "StageManager")
 

@@ -2,7 +2,7 @@
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Reflection.h"
 #include "Engine/Core/Transform.h"
-#include "UI/Tutorial/BattleTutorialPipeline.h"
+#include "Script/UI/Tutorial/BattleTutorialPipeline.h"
 
 namespace Battle {
 

@@ -1,10 +1,10 @@
-#include "Battle/Managers/TimelineManager.h"
+#include "Script/Battle/Managers/TimelineManager.h"
 #include <algorithm>
 #include "Engine/Core/Reflection.h"
 #include "Engine/Core/Time.h"
-#include "Battle/ChaState.h"
-#include "Battle/Core/BattleTrace.h"
-#include "Battle/SceneVariants.h"
+#include "Script/Battle/ChaState.h"
+#include "Script/Battle/Core/BattleTrace.h"
+#include "Script/Battle/SceneVariants.h"
 #include "Engine/Core/Log.h"
 
 ENGINE_REGISTER_TYPE_AS(Battle::TimelineManager, "TimelineManager")

@@ -2,7 +2,7 @@
 #include "Engine/Core/Any.h"
 #include <string>
 #include <vector>
-#include "Battle/Timeline/TimelineObj.h"
+#include "Script/Battle/Timeline/TimelineObj.h"
 #include "Engine/Core/Component.h"
 
 namespace Battle {

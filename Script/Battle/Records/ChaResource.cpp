@@ -1,4 +1,4 @@
-#include "Battle/Records/ChaResource.h"
+#include "Script/Battle/Records/ChaResource.h"
 #include <cmath>
 
 namespace Battle {

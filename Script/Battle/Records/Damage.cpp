@@ -1,4 +1,4 @@
-#include "Battle/Records/Damage.h"
+#include "Script/Battle/Records/Damage.h"
 #include <cmath>
 
 namespace Battle {

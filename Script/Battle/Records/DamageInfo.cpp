@@ -1,6 +1,6 @@
-#include "Battle/Records/DamageInfo.h"
+#include "Script/Battle/Records/DamageInfo.h"
 #include <algorithm>
-#include "Battle/CommonScripts.h"
+#include "Script/Battle/CommonScripts.h"
 
 namespace Battle {
 

@@ -1,10 +1,10 @@
 #pragma once
 #include <vector>
-#include "Battle/Buff/AddBuffInfo.h"
-#include "Battle/Core/ObjectRef.h"
-#include "Battle/Records/Damage.h"
-#include "Battle/Records/DamageEffect.h"
-#include "Battle/Records/DamageInfoTag.h"
+#include "Script/Battle/Buff/AddBuffInfo.h"
+#include "Script/Battle/Core/ObjectRef.h"
+#include "Script/Battle/Records/Damage.h"
+#include "Script/Battle/Records/DamageEffect.h"
+#include "Script/Records/DamageInfoTag.h"
 
 namespace Battle {
 

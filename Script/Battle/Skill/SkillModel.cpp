@@ -1,5 +1,5 @@
-#include "Battle/Skill/SkillModel.h"
-#include "Battle/Core/DesignRows.h"
+#include "Script/Battle/Skill/SkillModel.h"
+#include "Script/Battle/Core/DesignRows.h"
 
 namespace Battle {
 

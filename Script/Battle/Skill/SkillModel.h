@@ -2,8 +2,8 @@
 #include <memory>
 #include <string>
 #include <vector>
-#include "Battle/Buff/AddBuffInfo.h"
-#include "Battle/Timeline/TimelineModel.h"
+#include "Script/Battle/Buff/AddBuffInfo.h"
+#include "Script/Battle/Timeline/TimelineModel.h"
 
 namespace Battle {
 

@@ -1,4 +1,4 @@
-#include "Battle/Skill/SkillObj.h"
+#include "Script/Battle/Skill/SkillObj.h"
 #include <algorithm>
 #include <cstdlib>
 #include "Script/Data/ConfigManager.h"

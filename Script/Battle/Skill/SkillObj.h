@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 #include <vector>
-#include "Battle/Records/ChaResource.h"
-#include "Battle/Skill/SkillModel.h"
+#include "Script/Battle/Records/ChaResource.h"
+#include "Script/Battle/Skill/SkillModel.h"
 
 namespace Config {
 class SkillAsset;

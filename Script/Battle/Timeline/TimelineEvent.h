@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
-#include "Battle/Core/Handles.h"
-#include "Battle/Core/Params.h"
+#include "Script/Battle/Core/Handles.h"
+#include "Script/Battle/Core/Params.h"
 
 namespace Battle {
 

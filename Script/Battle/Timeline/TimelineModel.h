@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 #include <vector>
-#include "Battle/Timeline/TimelineEvent.h"
+#include "Script/Battle/Timeline/TimelineEvent.h"
 
 namespace Battle {
 

@@ -1,5 +1,5 @@
-#include "Battle/Timeline/TimelineModel.h"
-#include "DesignerScripts/Timeline.h"
+#include "Script/Battle/Timeline/TimelineModel.h"
+#include "Script/DesignerScripts/Timeline.h"
 
 namespace Battle {
 

@@ -1,6 +1,6 @@
-#include "Battle/Timeline/TimelineObj.h"
-#include "Battle/ChaState.h"
-#include "Battle/SceneVariants.h"
+#include "Script/Battle/Timeline/TimelineObj.h"
+#include "Script/Battle/ChaState.h"
+#include "Script/Battle/SceneVariants.h"
 
 namespace Battle {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "Engine/Core/Any.h"
-#include "Battle/Core/ObjectRef.h"
-#include "Battle/Timeline/TimelineModel.h"
+#include "Script/Battle/Core/ObjectRef.h"
+#include "Script/Battle/Timeline/TimelineModel.h"
 
 namespace Battle {
 

@@ -1,4 +1,4 @@
-#include "Battle/Unit/AnimInfo.h"
+#include "Script/Battle/Unit/AnimInfo.h"
 #include "Engine/Core/Random.h"
 
 namespace Battle {

@@ -1,5 +1,5 @@
-#include "Battle/Unit/EffectPlayer.h"
-#include "Battle/SceneVariants.h"
+#include "Script/Battle/Unit/EffectPlayer.h"
+#include "Script/Battle/SceneVariants.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Reflection.h"
 #include "Engine/Core/World.h"

@@ -1,4 +1,4 @@
-#include "Battle/Unit/HurtFlash.h"
+#include "Script/Battle/Unit/HurtFlash.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Reflection.h"
 #include "Engine/Render/SpriteRenderer.h"

@@ -1,5 +1,5 @@
-#include "Battle/Unit/Presentation.h"
-#include "Battle/SceneVariants.h"
+#include "Script/Battle/Unit/Presentation.h"
+#include "Script/Battle/SceneVariants.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Core/World.h"

@@ -1,5 +1,5 @@
-#include "Battle/Unit/UnitAnim.h"
-#include "Battle/SceneVariants.h"
+#include "Script/Battle/Unit/UnitAnim.h"
+#include "Script/Battle/SceneVariants.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Reflection.h"
 #include "Engine/Core/Time.h"

@@ -2,7 +2,7 @@
 #include <map>
 #include <memory>
 #include <string>
-#include "Battle/Unit/AnimInfo.h"
+#include "Script/Battle/Unit/AnimInfo.h"
 #include "Engine/UI/Animator.h"
 #include "Engine/Core/Component.h"
 

@@ -1,4 +1,4 @@
-#include "Battle/Unit/UnitBindManager.h"
+#include "Script/Battle/Unit/UnitBindManager.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Reflection.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 #include <unordered_map>
-#include "Battle/Unit/UnitBindPoint.h"
+#include "Script/Battle/Unit/UnitBindPoint.h"
 #include "Engine/Core/Component.h"
 
 namespace Battle {

@@ -1,8 +1,8 @@
-#include "Battle/Unit/UnitBindPoint.h"
+#include "Script/Battle/Unit/UnitBindPoint.h"
 #include <stdexcept>
 #include <vector>
-#include "Battle/SceneVariants.h"
-#include "Battle/Unit/Presentation.h"
+#include "Script/Battle/SceneVariants.h"
+#include "Script/Battle/Unit/Presentation.h"
 #include "Engine/Core/Instantiate.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Time.h"

@@ -2,7 +2,7 @@
 #include <map>
 #include <string>
 #include <glm/vec3.hpp>
-#include "Battle/Core/ObjectRef.h"
+#include "Script/Battle/Core/ObjectRef.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Reflection.h"
 

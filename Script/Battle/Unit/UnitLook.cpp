@@ -1,4 +1,4 @@
-#include "Battle/Unit/UnitLook.h"
+#include "Script/Battle/Unit/UnitLook.h"
 #include <glm/gtc/quaternion.hpp>
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Instantiate.h"

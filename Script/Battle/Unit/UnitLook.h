@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 #include <string_view>
-#include "Battle/Core/ObjectRef.h"
+#include "Script/Battle/Core/ObjectRef.h"
 
 namespace Battle {
 

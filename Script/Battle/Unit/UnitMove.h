@@ -1,6 +1,6 @@
 #pragma once
 #include <glm/vec3.hpp>
-#include "Battle/Records/MoveType.h"
+#include "Script/Records/MoveType.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Reflection.h"
 #include "Engine/Tween/Ease.h"

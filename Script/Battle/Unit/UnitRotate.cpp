@@ -1,9 +1,9 @@
-#include "Battle/Unit/UnitRotate.h"
+#include "Script/Battle/Unit/UnitRotate.h"
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include "Battle/Core/ObjectRef.h"
-#include "Battle/SceneVariants.h"
+#include "Script/Battle/Core/ObjectRef.h"
+#include "Script/Battle/SceneVariants.h"
 #include "Engine/Core/Time.h"
 
 ENGINE_REGISTER_TYPE_AS(Battle::UnitRotate, "UnitRotate")

@@ -1,15 +1,15 @@
 #include <cmath>
 #include <glm/trigonometric.hpp>
-#include "Battle/Aoe/AoeLauncher.h"
-#include "Battle/Aoe/AoeState.h"
-#include "Battle/Bullet/BulletState.h"
-#include "Battle/ChaState.h"
-#include "Battle/Core/BattleAudio.h"
-#include "Battle/Records/DamageInfo.h"
-#include "Battle/SceneVariants.h"
-#include "DesignerScripts/AoE.h"
-#include "DesignerScripts/Buff/BuffSupport.h"
-#include "DesingerTables/AoE.h"
+#include "Script/Battle/Aoe/AoeLauncher.h"
+#include "Script/Battle/Aoe/AoeState.h"
+#include "Script/Battle/Bullet/BulletState.h"
+#include "Script/Battle/ChaState.h"
+#include "Script/Battle/Core/BattleAudio.h"
+#include "Script/Battle/Records/DamageInfo.h"
+#include "Script/Battle/SceneVariants.h"
+#include "Script/DesignerScripts/AoE.h"
+#include "Script/DesignerScripts/Buff/BuffSupport.h"
+#include "Script/DesingerTables/AoE.h"
 
 namespace DesignerScripts {
 

@@ -1,7 +1,7 @@
-#include "DesignerScripts/Buff/BuffSupport.h"
+#include "Script/DesignerScripts/Buff/BuffSupport.h"
 #include <stdexcept>
-#include "Battle/Core/DesignRows.h"
-#include "Battle/SceneVariants.h"
+#include "Script/Battle/Core/DesignRows.h"
+#include "Script/Battle/SceneVariants.h"
 #include "Script/Data/ConfigManager.h"
 #include "Script/Data/DataManager.h"
 #include "Script/Data/SkillAsset.h"

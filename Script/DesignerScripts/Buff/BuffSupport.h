@@ -6,11 +6,11 @@
 #include <unordered_map>
 #include <utility>
 #include <vector>
-#include "Battle/Buff/AddBuffInfo.h"
-#include "Battle/Buff/BuffObj.h"
-#include "Battle/ChaState.h"
-#include "Battle/Records/Damage.h"
-#include "Battle/Records/DamageInfoTag.h"
+#include "Script/Battle/Buff/AddBuffInfo.h"
+#include "Script/Battle/Buff/BuffObj.h"
+#include "Script/Battle/ChaState.h"
+#include "Script/Battle/Records/Damage.h"
+#include "Script/Records/DamageInfoTag.h"
 
 namespace Config {
 class SkillAsset;

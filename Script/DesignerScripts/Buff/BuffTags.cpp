@@ -1,8 +1,8 @@
-#include "DesignerScripts/Buff/BuffTags.h"
+#include "Script/DesignerScripts/Buff/BuffTags.h"
 #include <algorithm>
 #include <set>
-#include "Battle/Buff/BuffModel.h"
-#include "DesignerScripts/Buff/BuffSupport.h"
+#include "Script/Battle/Buff/BuffModel.h"
+#include "Script/DesignerScripts/Buff/BuffSupport.h"
 
 namespace DesignerScripts {
 

@@ -1,8 +1,8 @@
-#include "Battle/Core/DesignRows.h"
-#include "Battle/SceneVariants.h"
-#include "Battle/Timeline/TimelineObj.h"
-#include "DesignerScripts/Buff.h"
-#include "DesignerScripts/Buff/BuffSupport.h"
+#include "Script/Battle/Core/DesignRows.h"
+#include "Script/Battle/SceneVariants.h"
+#include "Script/Battle/Timeline/TimelineObj.h"
+#include "Script/DesignerScripts/Buff.h"
+#include "Script/DesignerScripts/Buff/BuffSupport.h"
 #include "Engine/Core/Log.h"
 
 namespace DesignerScripts {

@@ -1,13 +1,13 @@
-#include "Battle/SceneVariants.h"
-#include "Battle/Unit/Presentation.h"
-#include "DesignerScripts/Buff.h"
-#include "DesignerScripts/Buff/BuffSupport.h"
-#include "UI/Hand/HandCardList.h"
-#include "UI/Hud/ActionBar.h"
-#include "UI/Hud/BuffListUI.h"
-#include "UI/Hud/ChaDefValue.h"
-#include "UI/Hud/Hud.h"
-#include "UI/Hud/PlayerStateListener.h"
+#include "Script/Battle/SceneVariants.h"
+#include "Script/Battle/Unit/Presentation.h"
+#include "Script/DesignerScripts/Buff.h"
+#include "Script/DesignerScripts/Buff/BuffSupport.h"
+#include "Script/UI/Hand/HandCardList.h"
+#include "Script/UI/Hud/ActionBar.h"
+#include "Script/UI/Hud/BuffListUI.h"
+#include "Script/UI/Hud/ChaDefValue.h"
+#include "Script/UI/Hud/Hud.h"
+#include "Script/UI/Hud/PlayerStateListener.h"
 
 namespace DesignerScripts {
 

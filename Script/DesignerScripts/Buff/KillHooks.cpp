@@ -1,9 +1,9 @@
 #include <cmath>
-#include "Battle/Core/DesignRows.h"
-#include "Battle/SceneVariants.h"
-#include "DesignerScripts/Buff.h"
-#include "DesignerScripts/Buff/BuffSupport.h"
-#include "UI/QTEPanel.h"
+#include "Script/Battle/Core/DesignRows.h"
+#include "Script/Battle/SceneVariants.h"
+#include "Script/DesignerScripts/Buff.h"
+#include "Script/DesignerScripts/Buff/BuffSupport.h"
+#include "Script/UI/Battle/QTEPanel.h"
 
 namespace DesignerScripts {
 

@@ -1,15 +1,15 @@
 #include <algorithm>
 #include <cmath>
-#include "Battle/Core/BattleTrace.h"
-#include "Battle/Core/BattleAudio.h"
-#include "Battle/SceneVariants.h"
-#include "DesignerScripts/Buff.h"
-#include "DesignerScripts/Buff/BuffSupport.h"
+#include "Script/Battle/Core/BattleTrace.h"
+#include "Script/Battle/Core/BattleAudio.h"
+#include "Script/Battle/SceneVariants.h"
+#include "Script/DesignerScripts/Buff.h"
+#include "Script/DesignerScripts/Buff/BuffSupport.h"
 #include "Script/Core/Utility.h"
 #include "Script/Data/SkillAsset.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
-#include "UI/Hud/Hud.h"
+#include "Script/UI/Hud/Hud.h"
 
 namespace DesignerScripts {
 

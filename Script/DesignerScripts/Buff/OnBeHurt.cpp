@@ -1,20 +1,20 @@
 #include <algorithm>
 #include <cmath>
-#include "Battle/Core/BattleAudio.h"
-#include "Battle/Core/Timers.h"
-#include "Battle/Managers/TimelineManager.h"
-#include "Battle/Records/DamageInfo.h"
-#include "Battle/SceneVariants.h"
-#include "Battle/Unit/HurtFlash.h"
-#include "DesignerScripts/Buff.h"
-#include "DesignerScripts/Buff/BuffSupport.h"
+#include "Script/Battle/Core/BattleAudio.h"
+#include "Script/Battle/Core/Timers.h"
+#include "Script/Battle/Managers/TimelineManager.h"
+#include "Script/Battle/Records/DamageInfo.h"
+#include "Script/Battle/SceneVariants.h"
+#include "Script/Battle/Unit/HurtFlash.h"
+#include "Script/DesignerScripts/Buff.h"
+#include "Script/DesignerScripts/Buff/BuffSupport.h"
 #include "Script/Core/GameState.h"
 #include "Script/Core/Utility.h"
 #include "Script/Data/MonsterAsset.h"
 #include "Script/Data/SkillAsset.h"
-#include "UI/Hud/ActionBar.h"
-#include "UI/Hud/Hud.h"
-#include "UI/QTEPanel.h"
+#include "Script/UI/Hud/ActionBar.h"
+#include "Script/UI/Hud/Hud.h"
+#include "Script/UI/Battle/QTEPanel.h"
 
 namespace DesignerScripts {
 

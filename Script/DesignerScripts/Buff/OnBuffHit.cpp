@@ -1,9 +1,9 @@
-#include "Battle/Records/DamageInfo.h"
-#include "Battle/SceneVariants.h"
-#include "DesignerScripts/Buff.h"
-#include "DesignerScripts/Buff/BuffSupport.h"
+#include "Script/Battle/Records/DamageInfo.h"
+#include "Script/Battle/SceneVariants.h"
+#include "Script/DesignerScripts/Buff.h"
+#include "Script/DesignerScripts/Buff/BuffSupport.h"
 #include "Script/Data/SkillAsset.h"
-#include "UI/QTEPanel.h"
+#include "Script/UI/Battle/QTEPanel.h"
 
 namespace DesignerScripts {
 

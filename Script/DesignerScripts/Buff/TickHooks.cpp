@@ -1,12 +1,12 @@
 #include <cmath>
-#include "Battle/SceneVariants.h"
-#include "Battle/Timeline/TimelineObj.h"
-#include "DesignerScripts/Buff.h"
-#include "DesignerScripts/Buff/BuffSupport.h"
+#include "Script/Battle/SceneVariants.h"
+#include "Script/Battle/Timeline/TimelineObj.h"
+#include "Script/DesignerScripts/Buff.h"
+#include "Script/DesignerScripts/Buff/BuffSupport.h"
 #include "Script/Core/Utility.h"
 #include "Script/Data/MonsterAsset.h"
-#include "UI/Hud/ActionBar.h"
-#include "UI/Hud/Hud.h"
+#include "Script/UI/Hud/ActionBar.h"
+#include "Script/UI/Hud/Hud.h"
 
 namespace DesignerScripts {
 

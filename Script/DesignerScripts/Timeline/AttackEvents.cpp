@@ -1,20 +1,20 @@
-#include "DesignerScripts/Timeline/AttackEvents.h"
+#include "Script/DesignerScripts/Timeline/AttackEvents.h"
 #include <algorithm>
 #include <cmath>
 #include <glm/trigonometric.hpp>
-#include "Battle/Aoe/AoeLauncher.h"
-#include "Battle/Buff/AddBuffInfo.h"
-#include "Battle/Bullet/BulletLauncher.h"
-#include "Battle/ChaState.h"
-#include "Battle/Records/DamageInfo.h"
-#include "Battle/SceneVariants.h"
-#include "Battle/Skill/SkillObj.h"
-#include "Battle/Timeline/TimelineObj.h"
-#include "Data/SkillAsset.h"
-#include "DesignerScripts/Timeline/CasterEvents.h"
-#include "DesignerScripts/Timeline/EventContext.h"
-#include "DesingerTables/Bullet.h"
-#include "UI/QTEPanel.h"
+#include "Script/Battle/Aoe/AoeLauncher.h"
+#include "Script/Battle/Buff/AddBuffInfo.h"
+#include "Script/Battle/Bullet/BulletLauncher.h"
+#include "Script/Battle/ChaState.h"
+#include "Script/Battle/Records/DamageInfo.h"
+#include "Script/Battle/SceneVariants.h"
+#include "Script/Battle/Skill/SkillObj.h"
+#include "Script/Battle/Timeline/TimelineObj.h"
+#include "Script/Data/SkillAsset.h"
+#include "Script/DesignerScripts/Timeline/CasterEvents.h"
+#include "Script/DesignerScripts/Timeline/EventContext.h"
+#include "Script/DesingerTables/Bullet.h"
+#include "Script/UI/Battle/QTEPanel.h"
 
 namespace DesignerScripts {
 

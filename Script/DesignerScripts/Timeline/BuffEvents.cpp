@@ -1,18 +1,18 @@
-#include "DesignerScripts/Timeline/BuffEvents.h"
+#include "Script/DesignerScripts/Timeline/BuffEvents.h"
 #include <cmath>
 #include <vector>
-#include "Battle/Buff/AddBuffInfo.h"
-#include "Battle/ChaState.h"
-#include "Battle/Core/DesignRows.h"
-#include "Battle/SceneVariants.h"
-#include "Battle/Skill/SkillObj.h"
-#include "Battle/Timeline/TimelineObj.h"
-#include "Data/ConfigManager.h"
-#include "Data/SkillAsset.h"
-#include "DesignerScripts/Timeline.h"
-#include "DesignerScripts/Timeline/EventContext.h"
+#include "Script/Battle/Buff/AddBuffInfo.h"
+#include "Script/Battle/ChaState.h"
+#include "Script/Battle/Core/DesignRows.h"
+#include "Script/Battle/SceneVariants.h"
+#include "Script/Battle/Skill/SkillObj.h"
+#include "Script/Battle/Timeline/TimelineObj.h"
+#include "Script/Data/ConfigManager.h"
+#include "Script/Data/SkillAsset.h"
+#include "Script/DesignerScripts/Timeline.h"
+#include "Script/DesignerScripts/Timeline/EventContext.h"
 #include "Engine/Core/Random.h"
-#include "UI/QTEPanel.h"
+#include "Script/UI/Battle/QTEPanel.h"
 
 namespace DesignerScripts {
 

@@ -1,15 +1,15 @@
-#include "DesignerScripts/Timeline/CasterEvents.h"
+#include "Script/DesignerScripts/Timeline/CasterEvents.h"
 #include <cmath>
 #include <sstream>
 #include <glm/trigonometric.hpp>
-#include "Battle/Core/BattleTrace.h"
-#include "Battle/ChaState.h"
-#include "Battle/Core/BattleAudio.h"
-#include "Battle/SceneVariants.h"
-#include "Battle/Timeline/TimelineObj.h"
-#include "Core/Utility.h"
-#include "Core/Utils.h"
-#include "DesignerScripts/Timeline/EventContext.h"
+#include "Script/Battle/Core/BattleTrace.h"
+#include "Script/Battle/ChaState.h"
+#include "Script/Battle/Core/BattleAudio.h"
+#include "Script/Battle/SceneVariants.h"
+#include "Script/Battle/Timeline/TimelineObj.h"
+#include "Script/Core/Utility.h"
+#include "Script/Core/Utils.h"
+#include "Script/DesignerScripts/Timeline/EventContext.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Random.h"
 

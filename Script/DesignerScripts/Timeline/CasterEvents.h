@@ -1,6 +1,6 @@
 #pragma once
-#include "Battle/Core/Handles.h"
-#include "Battle/Core/Params.h"
+#include "Script/Battle/Core/Handles.h"
+#include "Script/Battle/Core/Params.h"
 
 namespace Battle {
 class ChaState;

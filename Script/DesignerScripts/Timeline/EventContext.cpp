@@ -1,12 +1,12 @@
-#include "DesignerScripts/Timeline/EventContext.h"
+#include "Script/DesignerScripts/Timeline/EventContext.h"
 #include <cmath>
-#include "Battle/ChaState.h"
-#include "Battle/SceneVariants.h"
-#include "Battle/Skill/SkillObj.h"
-#include "Battle/Timeline/TimelineObj.h"
-#include "Battle/Unit/UnitBindManager.h"
-#include "Battle/Unit/UnitBindPoint.h"
-#include "Data/SkillAsset.h"
+#include "Script/Battle/ChaState.h"
+#include "Script/Battle/SceneVariants.h"
+#include "Script/Battle/Skill/SkillObj.h"
+#include "Script/Battle/Timeline/TimelineObj.h"
+#include "Script/Battle/Unit/UnitBindManager.h"
+#include "Script/Battle/Unit/UnitBindPoint.h"
+#include "Script/Data/SkillAsset.h"
 #include "Engine/Resources/Resources.h"
 
 namespace DesignerScripts::EventContext {

@@ -2,9 +2,9 @@
 #include <optional>
 #include <string>
 #include <glm/vec3.hpp>
-#include "Battle/Core/Handles.h"
-#include "Battle/Core/ObjectRef.h"
-#include "Battle/Core/Params.h"
+#include "Script/Battle/Core/Handles.h"
+#include "Script/Battle/Core/ObjectRef.h"
+#include "Script/Battle/Core/Params.h"
 
 namespace Battle {
 class ChaState;

@@ -1,4 +1,4 @@
-#include "DesignerScripts/Timeline/TimeLineTween.h"
+#include "Script/DesignerScripts/Timeline/TimeLineTween.h"
 
 #include <cmath>
 

@@ -1,11 +1,11 @@
-#include "UI/CardPanel/BattleCardCfgUI.h"
+#include "Script/UI/CardPanel/BattleCardCfgUI.h"
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/UI/Text.h"
 #include "Engine/UI/Toggle.h"
 #include "Script/Data/DataManager.h"
 #include "Script/UI/Common/ProgressSaving.h"
-#include "UI/Common/DisabledLook.h"
+#include "Script/UI/Common/DisabledLook.h"
 #include "Script/UI/ListUIHelper.h"
 
 ENGINE_REGISTER_TYPE(BattleCardCfgUI)

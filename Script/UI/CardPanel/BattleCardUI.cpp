@@ -1,4 +1,4 @@
-#include "UI/CardPanel/BattleCardUI.h"
+#include "Script/UI/CardPanel/BattleCardUI.h"
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/UI/Button.h"

@@ -5,7 +5,7 @@
 #include "Engine/Core/Reflection.h"
 #include "Script/Data/CardInfo.h"
 #include "Script/UI/CardView.h"
-#include "UI/Common/SelectAble.h"
+#include "Script/UI/Common/SelectAble.h"
 
 // A card cell of the deck editor, in the deck row or the library; "selected" is its overlay with "add" and "remove".
 class BattleCardUI : public SelectAble<BattleCardUI> {

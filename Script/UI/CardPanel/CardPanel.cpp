@@ -1,4 +1,4 @@
-#include "UI/CardPanel/CardPanel.h"
+#include "Script/UI/CardPanel/CardPanel.h"
 
 #include "Engine/Core/GameObject.h"
 #include "Script/Data/ConfigManager.h"
@@ -6,9 +6,9 @@
 #include "Script/Data/SaveManager.h"
 #include "Script/UI/Common/ProgressSaving.h"
 #include "Script/UI/ListUIHelper.h"
-#include "UI/Common/CardInfoPanel.h"
-#include "UI/Common/DetailsInfoPanel.h"
-#include "UI/Common/UIGrayGroup.h"
+#include "Script/UI/Common/CardInfoPanel.h"
+#include "Script/UI/Common/DetailsInfoPanel.h"
+#include "Script/UI/Common/UIGrayGroup.h"
 
 ENGINE_REGISTER_TYPE(CardPanel)
 

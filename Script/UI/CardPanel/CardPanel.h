@@ -8,7 +8,7 @@
 #include "Engine/UI/Text.h"
 #include "Script/Data/CardInfo.h"
 #include "Script/UI/UIBase.h"
-#include "UI/CardPanel/BattleCardUI.h"
+#include "Script/UI/CardPanel/BattleCardUI.h"
 
 // The deck editor page: the current build's row of cells, the card library, the build strip and the collection counter.
 class CardPanel : public Manager::UIBase {

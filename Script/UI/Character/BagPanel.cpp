@@ -1,3 +1,3 @@
-#include "UI/Character/BagPanel.h"
+#include "Script/UI/Character/BagPanel.h"
 
 ENGINE_REGISTER_TYPE(BagPanel)

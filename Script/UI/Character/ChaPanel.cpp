@@ -1,3 +1,3 @@
-#include "UI/Character/ChaPanel.h"
+#include "Script/UI/Character/ChaPanel.h"
 
 ENGINE_REGISTER_TYPE(ChaPanel)

@@ -1,4 +1,4 @@
-#include "UI/Character/ChaPropertyList.h"
+#include "Script/UI/Character/ChaPropertyList.h"
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/UI/Text.h"

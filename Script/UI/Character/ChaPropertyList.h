@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "Battle/Records/ChaProperty.h"
+#include "Script/Records/ChaProperty.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Reflection.h"
 #include "Engine/UI/Button.h"

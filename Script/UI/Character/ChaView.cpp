@@ -1,3 +1,3 @@
-#include "UI/Character/ChaView.h"
+#include "Script/UI/Character/ChaView.h"
 
 ENGINE_REGISTER_TYPE(ChaView)

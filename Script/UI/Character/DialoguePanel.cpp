@@ -1,3 +1,3 @@
-#include "UI/Character/DialoguePanel.h"
+#include "Script/UI/Character/DialoguePanel.h"
 
 ENGINE_REGISTER_TYPE(DialoguePanel)

@@ -1,4 +1,4 @@
-#include "UI/Character/PropertyListView.h"
+#include "Script/UI/Character/PropertyListView.h"
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/UI/Text.h"

@@ -1,6 +1,6 @@
-#include "UI/Common/ButtonScale.h"
+#include "Script/UI/Common/ButtonScale.h"
 
-#include "UI/Common/PressFeedback.h"
+#include "Script/UI/Common/PressFeedback.h"
 
 ENGINE_REGISTER_TYPE(ButtonScale)
 

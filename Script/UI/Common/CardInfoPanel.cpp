@@ -1,4 +1,4 @@
-#include "UI/Common/CardInfoPanel.h"
+#include "Script/UI/Common/CardInfoPanel.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -9,7 +9,7 @@
 #include "Script/UI/Common/ProgressSaving.h"
 #include "Script/UI/ToastManager.h"
 #include "Script/UI/UILayer.h"
-#include "UI/Common/ConfirmPanel.h"
+#include "Script/UI/Common/ConfirmPanel.h"
 
 ENGINE_REGISTER_TYPE(CardInfoPanel)
 

@@ -7,7 +7,7 @@
 #include "Script/Data/MiscConfigs.h"
 #include "Script/UI/CardView.h"
 #include "Script/UI/UIBase.h"
-#include "UI/Common/CostListUI.h"
+#include "Script/UI/Common/CostListUI.h"
 
 // The card popup: the card face, its text at this level and the next, and for the player's own
 // cards a level-up paid in a currency after a confirmation.

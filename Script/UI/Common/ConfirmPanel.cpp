@@ -1,4 +1,4 @@
-#include "UI/Common/ConfirmPanel.h"
+#include "Script/UI/Common/ConfirmPanel.h"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "UI/Common/CostListUI.h"
+#include "Script/UI/Common/CostListUI.h"
 
 #include <stdexcept>
 #include <string>

@@ -1,4 +1,4 @@
-#include "UI/Common/DetailsInfoPanel.h"
+#include "Script/UI/Common/DetailsInfoPanel.h"
 
 #include <stdexcept>
 

@@ -1,4 +1,4 @@
-#include "UI/Common/DisabledLook.h"
+#include "Script/UI/Common/DisabledLook.h"
 
 #include "Engine/Core/GameObject.h"
 

@@ -1,4 +1,4 @@
-#include "UI/Common/PanelCloseButton.h"
+#include "Script/UI/Common/PanelCloseButton.h"
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/UI/Button.h"

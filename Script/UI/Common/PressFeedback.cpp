@@ -1,4 +1,4 @@
-#include "UI/Common/PressFeedback.h"
+#include "Script/UI/Common/PressFeedback.h"
 
 #include "Engine/Tween/TweenManager.h"
 #include "Script/Audio/AudioManager.h"

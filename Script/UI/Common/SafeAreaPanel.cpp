@@ -1,4 +1,4 @@
-#include "UI/Common/SafeAreaPanel.h"
+#include "Script/UI/Common/SafeAreaPanel.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "UI/Common/ScrollViewNevigation.h"
+#include "Script/UI/Common/ScrollViewNevigation.h"
 
 #include <algorithm>
 

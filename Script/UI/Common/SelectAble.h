@@ -10,7 +10,7 @@
 #include "Engine/Core/Reflection.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/UI/EventHandlers.h"
-#include "UI/Common/PressFeedback.h"
+#include "Script/UI/Common/PressFeedback.h"
 
 // Base of list cells that shrink while pressed, play the click sound and report their item when
 // clicked; a direct child "selected" shows whether the cell is selected. T is the class of the

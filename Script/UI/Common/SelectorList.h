@@ -1,8 +1,8 @@
 #pragma once
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Reflection.h"
-#include "UI/Common/ISelectAble.h"
-#include "UI/Common/SelectAble.h"
+#include "Script/UI/Common/ISelectAble.h"
+#include "Script/UI/Common/SelectAble.h"
 
 // Base of a list that keeps at most one of its cells selected. The list adds OnItemSelect to each
 // cell's OnSelected (removing it first, so a refilled cell holds it once).

@@ -1,4 +1,4 @@
-#include "UI/Common/ShapeImage.h"
+#include "Script/UI/Common/ShapeImage.h"
 
 ENGINE_REGISTER_TYPE(ShapeImage)
 

@@ -1,4 +1,4 @@
-#include "UI/Common/ShowFPS.h"
+#include "Script/UI/Common/ShowFPS.h"
 
 #include <charconv>
 #include <string>

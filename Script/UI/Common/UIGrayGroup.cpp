@@ -1,4 +1,4 @@
-#include "UI/Common/UIGrayGroup.h"
+#include "Script/UI/Common/UIGrayGroup.h"
 
 #include "Engine/Core/GameObject.h"
 

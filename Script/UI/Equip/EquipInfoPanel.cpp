@@ -1,4 +1,4 @@
-#include "UI/Equip/EquipInfoPanel.h"
+#include "Script/UI/Equip/EquipInfoPanel.h"
 
 #include "Engine/Core/GameObject.h"
 #include "Script/Data/DataManager.h"
@@ -7,7 +7,7 @@
 #include "Script/UI/ListUIHelper.h"
 #include "Script/UI/ToastManager.h"
 #include "Script/UI/UILayer.h"
-#include "UI/Common/ConfirmPanel.h"
+#include "Script/UI/Common/ConfirmPanel.h"
 
 ENGINE_REGISTER_TYPE(EquipInfoPanel)
 

@@ -8,8 +8,8 @@
 #include "Script/Data/EquipListData.h"
 #include "Script/Data/MiscConfigs.h"
 #include "Script/UI/UIBase.h"
-#include "UI/Common/CostListUI.h"
-#include "UI/Equip/EquipView.h"
+#include "Script/UI/Common/CostListUI.h"
+#include "Script/UI/Equip/EquipView.h"
 
 // The equipment popup: name, description, properties, and a level-up and a sale, each confirmed and paid in a currency.
 class EquipInfoPanel : public Manager::UIBase {

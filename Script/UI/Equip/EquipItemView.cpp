@@ -1,8 +1,8 @@
-#include "UI/Equip/EquipItemView.h"
+#include "Script/UI/Equip/EquipItemView.h"
 
 #include "Engine/Core/GameObject.h"
-#include "UI/Equip/EquipInfoPanel.h"
-#include "UI/Equip/EquipView.h"
+#include "Script/UI/Equip/EquipInfoPanel.h"
+#include "Script/UI/Equip/EquipView.h"
 
 ENGINE_REGISTER_TYPE(EquipItemView)
 

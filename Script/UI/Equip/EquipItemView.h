@@ -3,7 +3,7 @@
 #include "Engine/Core/Reflection.h"
 #include "Engine/UI/Button.h"
 #include "Script/Data/EquipData.h"
-#include "UI/Common/SelectAble.h"
+#include "Script/UI/Common/SelectAble.h"
 
 // One slot cell of an equipment list: the item's face and, under "selected", its equip, unequip and details buttons.
 class EquipItemView : public SelectAble<EquipItemView> {

@@ -1,4 +1,4 @@
-#include "UI/Equip/EquipListView.h"
+#include "Script/UI/Equip/EquipListView.h"
 
 #include "Engine/Core/GameObject.h"
 #include "Script/Data/DataManager.h"

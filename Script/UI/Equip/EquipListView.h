@@ -4,8 +4,8 @@
 #include "Engine/Core/Reflection.h"
 #include "Engine/UI/RectTransform.h"
 #include "Script/Data/EquipListData.h"
-#include "UI/Common/SelectorList.h"
-#include "UI/Equip/EquipItemView.h"
+#include "Script/UI/Common/SelectorList.h"
+#include "Script/UI/Equip/EquipItemView.h"
 
 // One equipment list (the bag or the five equipped slots); it redraws on every change of either list.
 class EquipListView : public SelectorList<EquipItemView> {

@@ -1,4 +1,4 @@
-#include "UI/Equip/EquipView.h"
+#include "Script/UI/Equip/EquipView.h"
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Scheduler.h"

@@ -1,13 +1,13 @@
 #pragma once
 #include <glm/glm.hpp>
-#include "Battle/Core/Handles.h"
+#include "Script/Battle/Core/Handles.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Reflection.h"
 #include "Script/Data/CardInfo.h"
 #include "Script/UI/CardView.h"
-#include "UI/Hand/Draggable.h"
-#include "UI/Common/UIGrayGroup.h"
+#include "Script/UI/Hand/Draggable.h"
+#include "Script/UI/Common/UIGrayGroup.h"
 
 namespace Battle {
 class ChaState;

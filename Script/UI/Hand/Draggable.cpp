@@ -1,8 +1,8 @@
-#include "UI/Hand/Draggable.h"
+#include "Script/UI/Hand/Draggable.h"
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Render/Camera.h"
-#include "UI/Common/PressFeedback.h"
+#include "Script/UI/Common/PressFeedback.h"
 
 ENGINE_REGISTER_TYPE(Draggable)
 

@@ -1,11 +1,11 @@
-#include "UI/Hand/HandCardList.h"
+#include "Script/UI/Hand/HandCardList.h"
 
 #include <algorithm>
-#include "Battle/ChaState.h"
-#include "Battle/Core/BattleAudio.h"
-#include "Battle/Core/Timers.h"
-#include "Battle/Skill/SkillObj.h"
-#include "Battle/Unit/EffectPlayer.h"
+#include "Script/Battle/ChaState.h"
+#include "Script/Battle/Core/BattleAudio.h"
+#include "Script/Battle/Core/Timers.h"
+#include "Script/Battle/Skill/SkillObj.h"
+#include "Script/Battle/Unit/EffectPlayer.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Instantiate.h"
 #include "Engine/Core/Log.h"
@@ -16,7 +16,7 @@
 #include "Script/Core/Utility.h"
 #include "Script/Data/DataManager.h"
 #include "Script/UI/ListUIHelper.h"
-#include "UI/Hand/BattleCard.h"
+#include "Script/UI/Hand/BattleCard.h"
 
 ENGINE_REGISTER_TYPE(HandCardList)
 

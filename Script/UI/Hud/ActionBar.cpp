@@ -1,4 +1,4 @@
-#include "UI/Hud/ActionBar.h"
+#include "Script/UI/Hud/ActionBar.h"
 #include <stdexcept>
 #include "Engine/Tween/TweenManager.h"
 

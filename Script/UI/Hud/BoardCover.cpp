@@ -1,7 +1,7 @@
-#include "UI/Hud/BoardCover.h"
+#include "Script/UI/Hud/BoardCover.h"
 
-#include "Battle/Managers/ActorManager.h"
-#include "Battle/SceneVariants.h"
+#include "Script/Battle/Managers/ActorManager.h"
+#include "Script/Battle/SceneVariants.h"
 #include "Engine/Core/GameObject.h"
 
 ENGINE_REGISTER_TYPE(BoardCover)

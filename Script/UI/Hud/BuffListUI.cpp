@@ -1,7 +1,7 @@
-#include "UI/Hud/BuffListUI.h"
+#include "Script/UI/Hud/BuffListUI.h"
 #include <algorithm>
 #include <string>
-#include "Battle/SceneVariants.h"
+#include "Script/Battle/SceneVariants.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/UI/Image.h"

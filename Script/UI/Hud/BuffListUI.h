@@ -2,8 +2,8 @@
 #include <string>
 #include <unordered_map>
 #include <vector>
-#include "Battle/ChaState.h"
-#include "Battle/Core/ObjectRef.h"
+#include "Script/Battle/ChaState.h"
+#include "Script/Battle/Core/ObjectRef.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Reflection.h"
 #include "Engine/UI/RectTransform.h"

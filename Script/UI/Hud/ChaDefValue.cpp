@@ -1,4 +1,4 @@
-#include "UI/Hud/ChaDefValue.h"
+#include "Script/UI/Hud/ChaDefValue.h"
 #include <string>
 
 ENGINE_REGISTER_TYPE(ChaDefValue)

@@ -1,4 +1,4 @@
-#include "UI/Hud/ChargingBar.h"
+#include "Script/UI/Hud/ChargingBar.h"
 #include "Engine/Tween/TweenManager.h"
 
 ENGINE_REGISTER_TYPE(ChargingBar)

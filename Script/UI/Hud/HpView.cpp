@@ -1,4 +1,4 @@
-#include "UI/Hud/HpView.h"
+#include "Script/UI/Hud/HpView.h"
 #include <string>
 #include "Engine/Core/GameObject.h"
 #include "Engine/UI/Text.h"

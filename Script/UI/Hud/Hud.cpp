@@ -1,4 +1,4 @@
-#include "UI/Hud/Hud.h"
+#include "Script/UI/Hud/Hud.h"
 #include <stdexcept>
 #include <glm/geometric.hpp>
 #include "Engine/Core/GameObject.h"

@@ -1,12 +1,12 @@
 #pragma once
 #include <string>
 #include <glm/vec3.hpp>
-#include "Battle/Core/ObjectRef.h"
+#include "Script/Battle/Core/ObjectRef.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Reflection.h"
 #include "Engine/Core/Routine.h"
 #include "Engine/UI/RectTransform.h"
-#include "UI/Hud/SyncTransform.h"
+#include "Script/UI/Hud/SyncTransform.h"
 
 // A fighter's display: the root that follows the fighter and the named widgets under it.
 class Hud : public Engine::Component {

@@ -1,7 +1,7 @@
-#include "UI/Hud/PlayerStateListener.h"
+#include "Script/UI/Hud/PlayerStateListener.h"
 #include <algorithm>
 #include <string>
-#include "Battle/SceneVariants.h"
+#include "Script/Battle/SceneVariants.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"

@@ -1,6 +1,6 @@
 #pragma once
-#include "Battle/ChaState.h"
-#include "Battle/Core/ObjectRef.h"
+#include "Script/Battle/ChaState.h"
+#include "Script/Battle/Core/ObjectRef.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Reflection.h"
 #include "Engine/UI/Image.h"

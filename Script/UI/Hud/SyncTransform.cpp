@@ -1,4 +1,4 @@
-#include "UI/Hud/SyncTransform.h"
+#include "Script/UI/Hud/SyncTransform.h"
 #include "Engine/Core/World.h"
 
 ENGINE_REGISTER_TYPE(SyncTransform)

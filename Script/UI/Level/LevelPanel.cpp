@@ -9,7 +9,7 @@
 #include "Engine/UI/ScrollRect.h"
 #include "Engine/UI/Text.h"
 #include "Script/Core/GameState.h"
-#include "Script/Core/Loading.h"
+#include "Script/UI/Loading/Loading.h"
 #include "Script/Data/DataManager.h"
 #include "Script/UI/Level/MonsterDetailsPanel.h"
 #include "Script/UI/ListUIHelper.h"

@@ -6,7 +6,7 @@
 #include "Engine/Core/Scheduler.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
-#include "Battle/ChaState.h"
+#include "Script/Battle/ChaState.h"
 #include "Script/Core/ExtensionsResources.h"
 
 namespace Manager {

@@ -1,10 +1,10 @@
 #include "Script/UI/MainMenu/BattlePanel.h"
 
-#include "Battle/SceneVariants.h"
+#include "Script/Battle/SceneVariants.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Tween/TweenManager.h"
 #include "Script/Core/GameState.h"
-#include "Script/Core/Loading.h"
+#include "Script/UI/Loading/Loading.h"
 #include "Script/Data/DataManager.h"
 #include "Script/UI/ToastManager.h"
 

@@ -7,7 +7,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Resources/Resources.h"
 #include "Script/Data/DataManager.h"
-#include "UI/Common/DisabledLook.h"
+#include "Script/UI/Common/DisabledLook.h"
 
 ENGINE_REGISTER_TYPE_AS(Manager::MainMenuUI, "MainMenuUI")
 

@@ -1,9 +1,9 @@
-#include "UI/Tutorial/BattleTutorialPipeline.h"
+#include "Script/UI/Tutorial/BattleTutorialPipeline.h"
 
-#include "Battle/ChaState.h"
-#include "Battle/SceneVariants.h"
+#include "Script/Battle/ChaState.h"
+#include "Script/Battle/SceneVariants.h"
 #include "Script/UI/Tutorial/TutorialManager.h"
-#include "UI/Hud/Hud.h"
+#include "Script/UI/Hud/Hud.h"
 
 ENGINE_REGISTER_TYPE(BattleTutorialPipeline)
 

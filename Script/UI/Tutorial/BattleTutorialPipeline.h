@@ -4,7 +4,7 @@
 #include "Engine/Core/Component.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Reflection.h"
-#include "Script/UI/Tutorial/TutorialType.h"
+#include "Script/Data/TutorialType.h"
 
 namespace Battle {
 class ChaState;

@@ -1,4 +1,4 @@
-#include "UI/Tutorial/HollowOutMask.h"
+#include "Script/UI/Tutorial/HollowOutMask.h"
 
 #include <glm/geometric.hpp>
 

@@ -1,4 +1,4 @@
-#include "UI/Tutorial/RectGuidanceController.h"
+#include "Script/UI/Tutorial/RectGuidanceController.h"
 
 #include <glm/geometric.hpp>
 

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "UI/Tutorial/TutorialPanle.h"
+#include "Script/UI/Tutorial/TutorialPanle.h"
 
 namespace Manager {
 

@@ -1,4 +1,4 @@
-#include "UI/Tutorial/TutorialMask.h"
+#include "Script/UI/Tutorial/TutorialMask.h"
 
 ENGINE_REGISTER_TYPE(TutorialMask)
 

@@ -1,6 +1,6 @@
-#include "UI/Tutorial/TutorialPanle.h"
+#include "Script/UI/Tutorial/TutorialPanle.h"
 
-#include "Battle/SceneVariants.h"
+#include "Script/Battle/SceneVariants.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Reflection.h"
 #include "Engine/Core/Scheduler.h"

@@ -7,9 +7,9 @@
 #include "Script/Data/MiscConfigs.h"
 #include "Script/UI/Tutorial/TutorialManager.h"
 #include "Script/UI/UIBase.h"
-#include "UI/Tutorial/HollowOutMask.h"
-#include "UI/Tutorial/RectGuidanceController.h"
-#include "UI/Tutorial/TutorialMask.h"
+#include "Script/UI/Tutorial/HollowOutMask.h"
+#include "Script/UI/Tutorial/RectGuidanceController.h"
+#include "Script/UI/Tutorial/TutorialMask.h"
 
 // One tutorial step on the confirm layer: a text bubble over a dimmed screen with a hole and a
 // click catcher over the step's target; finishing the step records it and opens the next.

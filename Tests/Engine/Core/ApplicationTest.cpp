@@ -1,4 +1,4 @@
-#include "WorldFixture.h"
+#include "Tests/Engine/Core/WorldFixture.h"
 
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Scheduler.h"

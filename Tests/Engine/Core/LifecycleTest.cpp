@@ -1,4 +1,4 @@
-#include "WorldFixture.h"
+#include "Tests/Engine/Core/WorldFixture.h"
 
 #include "Engine/Core/Reflection.h"
 

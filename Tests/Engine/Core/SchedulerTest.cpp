@@ -1,7 +1,7 @@
 #include "Engine/Core/Scheduler.h"
 
 #include "Engine/Core/Log.h"
-#include "SchedulerTestSupport.h"
+#include "Tests/Engine/Core/SchedulerTestSupport.h"
 
 #include <memory>
 #include <stdexcept>

@@ -1,7 +1,7 @@
 #include "Engine/Platform/Files.h"
 
 #include "Engine/Core/Log.h"
-#include "TempDir.h"
+#include "Tests/Engine/Platform/TempDir.h"
 
 #include <gtest/gtest.h>
 

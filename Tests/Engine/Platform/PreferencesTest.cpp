@@ -3,7 +3,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Platform/Files.h"
 #include "Engine/Platform/Paths.h"
-#include "TempDir.h"
+#include "Tests/Engine/Platform/TempDir.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "Engine/Platform/Input.h"
 #include "Engine/Platform/Presentation.h"
 #include "Engine/UI/Button.h"
-#include "Engine/UI/DemoScreen.h"
+#include "Tests/Support/DemoScreen.h"
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/Text.h"
 

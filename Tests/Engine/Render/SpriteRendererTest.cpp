@@ -2,7 +2,7 @@
 #include "Engine/Core/World.h"
 #include "Engine/Platform/Display.h"
 #include "Engine/Render/Camera.h"
-#include "Engine/Render/SceneRenderer.h"
+#include "Engine/Platform/SceneRenderer.h"
 #include "Engine/Render/SdlRenderBackend.h"
 #include "Engine/Render/SpriteRenderer.h"
 

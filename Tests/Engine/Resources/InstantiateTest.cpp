@@ -1,4 +1,4 @@
-#include "ResourceFixture.h"
+#include "Tests/Engine/Resources/ResourceFixture.h"
 
 #include "Engine/Core/Instantiate.h"
 

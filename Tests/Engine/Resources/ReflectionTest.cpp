@@ -1,4 +1,4 @@
-#include "TestTypes.h"
+#include "Tests/Engine/Resources/TestTypes.h"
 
 #include "Engine/Core/Log.h"
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "../Core/WorldFixture.h"
-#include "TestTypes.h"
+#include "Tests/Engine/Core/WorldFixture.h"
+#include "Tests/Engine/Resources/TestTypes.h"
 
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Scheduler.h"

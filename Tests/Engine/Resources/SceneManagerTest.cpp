@@ -1,4 +1,4 @@
-#include "ResourceFixture.h"
+#include "Tests/Engine/Resources/ResourceFixture.h"
 
 using namespace Engine;
 using namespace EngineTest;

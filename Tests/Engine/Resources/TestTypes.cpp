@@ -1,4 +1,4 @@
-#include "TestTypes.h"
+#include "Tests/Engine/Resources/TestTypes.h"
 
 using namespace EngineTest;
 

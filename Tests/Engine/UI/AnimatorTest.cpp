@@ -1,4 +1,4 @@
-#include "UiFixture.h"
+#include "Tests/Engine/UI/UiFixture.h"
 
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/UI/Animator.h"

@@ -1,4 +1,4 @@
-#include "UiFixture.h"
+#include "Tests/Engine/UI/UiFixture.h"
 
 #include "Engine/UI/RectMask2D.h"
 #include "Engine/UI/ScrollRect.h"

@@ -1,7 +1,7 @@
-#include "GoldenImage.h"
+#include "Tests/Engine/UI/GoldenImage.h"
 
 #include "Engine/Platform/Display.h"
-#include "Engine/Render/SceneRenderer.h"
+#include "Engine/Platform/SceneRenderer.h"
 #include "Engine/Render/SdlRenderBackend.h"
 
 #include <SDL.h>

@@ -1,8 +1,8 @@
-#include "UiFixture.h"
+#include "Tests/Engine/UI/UiFixture.h"
 
 #include <SDL.h>
 
-#include "Engine/Render/SceneRenderer.h"
+#include "Engine/Platform/SceneRenderer.h"
 #include "Engine/Render/SdlRenderBackend.h"
 #include "Engine/Render/Font.h"
 #include "Engine/UI/Text.h"

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <functional>
-#include "BattleFixture.h"
-#include "Battle/AI/SimpleAI.h"
+#include "Tests/Script/Battle/BattleFixture.h"
+#include "Script/Battle/AI/SimpleAI.h"
 
 namespace {
 

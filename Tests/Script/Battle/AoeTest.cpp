@@ -1,7 +1,7 @@
 #include <algorithm>
-#include "BattleFixture.h"
-#include "Battle/Aoe/AoeState.h"
-#include "Battle/Bullet/BulletState.h"
+#include "Tests/Script/Battle/BattleFixture.h"
+#include "Script/Battle/Aoe/AoeState.h"
+#include "Script/Battle/Bullet/BulletState.h"
 
 namespace {
 

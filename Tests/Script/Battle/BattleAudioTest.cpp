@@ -1,7 +1,7 @@
 #include <memory>
 #include <vector>
 #include "Tests/Script/HeadlessEngine.h"
-#include "Battle/Core/BattleAudio.h"
+#include "Script/Battle/Core/BattleAudio.h"
 #include "Engine/Audio/Audio.h"
 #include "Engine/Audio/NullAudioBackend.h"
 #include "Engine/Core/Application.h"

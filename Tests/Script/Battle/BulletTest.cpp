@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cmath>
-#include "BattleFixture.h"
-#include "Battle/Bullet/BulletState.h"
+#include "Tests/Script/Battle/BattleFixture.h"
+#include "Script/Battle/Bullet/BulletState.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "BattleFixture.h"
+#include "Tests/Script/Battle/BattleFixture.h"
 #include <glm/geometric.hpp>
-#include "Battle/Managers/GameManager.h"
+#include "Script/Battle/Managers/GameManager.h"
 
 using namespace BattleTest;
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include "Tests/Script/HeadlessEngine.h"
-#include "Battle/SceneVariants.h"
-#include "Battle/Unit/EffectPlayer.h"
+#include "Script/Battle/SceneVariants.h"
+#include "Script/Battle/Unit/EffectPlayer.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Scheduler.h"

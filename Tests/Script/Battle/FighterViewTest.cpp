@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <string>
 #include "Tests/Script/HeadlessEngine.h"
-#include "Battle/ChaState.h"
+#include "Script/Battle/ChaState.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Scheduler.h"

@@ -2,7 +2,7 @@
 #include <memory>
 #include <vector>
 #include "Tests/Script/HeadlessEngine.h"
-#include "Battle/Unit/HurtFlash.h"
+#include "Script/Battle/Unit/HurtFlash.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Scheduler.h"

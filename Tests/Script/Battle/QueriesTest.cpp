@@ -1,4 +1,4 @@
-#include "BattleFixture.h"
+#include "Tests/Script/Battle/BattleFixture.h"
 
 using namespace BattleTest;
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
-#include "Battle/Records/ChaControlState.h"
-#include "Battle/Records/ChaProperty.h"
-#include "Battle/Records/ChaResource.h"
-#include "Battle/Records/Damage.h"
-#include "Battle/Records/DamageInfo.h"
-#include "Battle/Items/EquipmentObj.h"
-#include "Battle/Items/ItemObj.h"
+#include "Script/Battle/Records/ChaControlState.h"
+#include "Script/Records/ChaProperty.h"
+#include "Script/Battle/Records/ChaResource.h"
+#include "Script/Battle/Records/Damage.h"
+#include "Script/Battle/Records/DamageInfo.h"
+#include "Script/Battle/Items/EquipmentObj.h"
+#include "Script/Battle/Items/ItemObj.h"
 
 using namespace Battle;
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
-#include "Battle/Core/DesignRows.h"
-#include "Battle/Skill/SkillModel.h"
+#include "Script/Battle/Core/DesignRows.h"
+#include "Script/Battle/Skill/SkillModel.h"
 
 using namespace Battle;
 

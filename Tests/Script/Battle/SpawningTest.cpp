@@ -1,5 +1,5 @@
-#include "BattleFixture.h"
-#include "Battle/AI/SimpleAI.h"
+#include "Tests/Script/Battle/BattleFixture.h"
+#include "Script/Battle/AI/SimpleAI.h"
 #include "Script/Data/DataManager.h"
 #include "Script/Data/EquipConfig.h"
 #include "Script/Data/EquipListData.h"

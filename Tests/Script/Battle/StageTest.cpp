@@ -1,5 +1,5 @@
-#include "BattleFixture.h"
-#include "Battle/Managers/StageManager.h"
+#include "Tests/Script/Battle/BattleFixture.h"
+#include "Script/Battle/Managers/StageManager.h"
 
 using namespace BattleTest;
 

@@ -1,6 +1,6 @@
 #include <functional>
-#include "BattleFixture.h"
-#include "Battle/Timeline/TimelineObj.h"
+#include "Tests/Script/Battle/BattleFixture.h"
+#include "Script/Battle/Timeline/TimelineObj.h"
 
 using namespace BattleTest;
 

@@ -1,5 +1,5 @@
-#include "BattleFixture.h"
-#include "Battle/Unit/Presentation.h"
+#include "Tests/Script/Battle/BattleFixture.h"
+#include "Script/Battle/Unit/Presentation.h"
 #include "Engine/Core/World.h"
 #include "Engine/Render/SpriteRenderer.h"
 

@@ -2,9 +2,9 @@
 #include <set>
 #include <string>
 #include <vector>
-#include "Battle/Buff/BuffModel.h"
-#include "DesignerScripts/Buff/BuffTags.h"
-#include "DesingerTables/Buff.h"
+#include "Script/Battle/Buff/BuffModel.h"
+#include "Script/DesignerScripts/Buff/BuffTags.h"
+#include "Script/DesingerTables/Buff.h"
 
 using DesignerScripts::BuffTags;
 

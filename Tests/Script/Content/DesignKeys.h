@@ -3,8 +3,8 @@
 #include <set>
 #include <string>
 
-#include "DesingerTables/Buff.h"
-#include "DesingerTables/Skill.h"
+#include "Script/DesingerTables/Buff.h"
+#include "Script/DesingerTables/Skill.h"
 
 namespace ContentTest {
 

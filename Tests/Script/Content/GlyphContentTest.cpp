@@ -13,8 +13,8 @@
 #include "Script/Data/MonsterAsset.h"
 #include "Script/Data/SaveManager.h"
 #include "Tests/Script/Content/ContentFixture.h"
-#include "UI/Character/PropertyListView.h"
-#include "UI/Equip/EquipListView.h"
+#include "Script/UI/Character/PropertyListView.h"
+#include "Script/UI/Equip/EquipListView.h"
 
 using namespace ContentTest;
 using Manager::ConfigManager;

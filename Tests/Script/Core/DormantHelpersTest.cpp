@@ -4,7 +4,7 @@
 
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Scheduler.h"
-#include "Battle/SceneVariants.h"
+#include "Script/Battle/SceneVariants.h"
 #include "Script/Core/Blackboard.h"
 #include "Script/Core/ClearStage.h"
 #include "Script/Core/FSMachine.h"

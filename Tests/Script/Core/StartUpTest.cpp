@@ -4,7 +4,7 @@
 #include "Engine/Resources/SceneManager.h"
 #include "Engine/Tween/TweenManager.h"
 #include "Script/Core/GameStart.h"
-#include "Script/Core/Loading.h"
+#include "Script/UI/Loading/Loading.h"
 #include "Script/Data/SaveManager.h"
 #include "Script/UI/Tutorial/TutorialManager.h"
 #include "Script/UI/UILayer.h"

@@ -1,4 +1,4 @@
-#include "Battle/ChaState.h"
+#include "Script/Battle/ChaState.h"
 #include "Engine/Core/GameObject.h"
 #include "Script/Core/AssetLoader.h"
 #include "Tests/Script/GameFixture.h"

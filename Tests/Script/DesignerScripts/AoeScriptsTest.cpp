@@ -1,9 +1,9 @@
-#include "../Battle/BattleFixture.h"
-#include "Battle/Aoe/AoeLauncher.h"
-#include "Battle/Aoe/AoeState.h"
-#include "Battle/Records/DamageInfo.h"
-#include "DesignerScripts/AoE.h"
-#include "DesingerTables/AoE.h"
+#include "Tests/Script/Battle/BattleFixture.h"
+#include "Script/Battle/Aoe/AoeLauncher.h"
+#include "Script/Battle/Aoe/AoeState.h"
+#include "Script/Battle/Records/DamageInfo.h"
+#include "Script/DesignerScripts/AoE.h"
+#include "Script/DesingerTables/AoE.h"
 
 using namespace BattleTest;
 using DesignerScripts::AoE;

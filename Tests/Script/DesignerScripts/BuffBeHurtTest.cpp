@@ -1,6 +1,6 @@
-#include "BuffHooksFixture.h"
-#include "Battle/Timeline/TimelineObj.h"
-#include "Battle/Unit/HurtFlash.h"
+#include "Tests/Script/DesignerScripts/BuffHooksFixture.h"
+#include "Script/Battle/Timeline/TimelineObj.h"
+#include "Script/Battle/Unit/HurtFlash.h"
 #include "Engine/Core/Time.h"
 
 using namespace BattleTest;

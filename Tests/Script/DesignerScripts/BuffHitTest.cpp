@@ -1,4 +1,4 @@
-#include "BuffHooksFixture.h"
+#include "Tests/Script/DesignerScripts/BuffHooksFixture.h"
 
 using namespace BattleTest;
 

@@ -1,9 +1,9 @@
 #pragma once
-#include "../Battle/BattleFixture.h"
-#include "Battle/Records/DamageInfo.h"
-#include "DesignerScripts/Buff.h"
-#include "DesingerTables/Buff.h"
-#include "UI/Hud/Hud.h"
+#include "Tests/Script/Battle/BattleFixture.h"
+#include "Script/Battle/Records/DamageInfo.h"
+#include "Script/DesignerScripts/Buff.h"
+#include "Script/DesingerTables/Buff.h"
+#include "Script/UI/Hud/Hud.h"
 
 namespace BattleTest {
 

@@ -1,6 +1,6 @@
-#include "BuffHooksFixture.h"
-#include "UI/Hud/BuffListUI.h"
-#include "UI/Hud/PlayerStateListener.h"
+#include "Tests/Script/DesignerScripts/BuffHooksFixture.h"
+#include "Script/UI/Hud/BuffListUI.h"
+#include "Script/UI/Hud/PlayerStateListener.h"
 
 using namespace BattleTest;
 

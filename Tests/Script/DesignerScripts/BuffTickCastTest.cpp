@@ -1,5 +1,5 @@
-#include "BuffHooksFixture.h"
-#include "Battle/Timeline/TimelineObj.h"
+#include "Tests/Script/DesignerScripts/BuffHooksFixture.h"
+#include "Script/Battle/Timeline/TimelineObj.h"
 #include "Engine/Core/Log.h"
 
 using namespace BattleTest;

@@ -1,12 +1,12 @@
-#include "../Battle/BattleFixture.h"
-#include "Battle/Aoe/AoeLauncher.h"
-#include "Battle/Aoe/AoeState.h"
-#include "Battle/Bullet/BulletLauncher.h"
-#include "Battle/Bullet/BulletState.h"
-#include "Battle/Records/DamageInfo.h"
-#include "DesignerScripts/Bullet.h"
-#include "DesingerTables/AoE.h"
-#include "DesingerTables/Bullet.h"
+#include "Tests/Script/Battle/BattleFixture.h"
+#include "Script/Battle/Aoe/AoeLauncher.h"
+#include "Script/Battle/Aoe/AoeState.h"
+#include "Script/Battle/Bullet/BulletLauncher.h"
+#include "Script/Battle/Bullet/BulletState.h"
+#include "Script/Battle/Records/DamageInfo.h"
+#include "Script/DesignerScripts/Bullet.h"
+#include "Script/DesingerTables/AoE.h"
+#include "Script/DesingerTables/Bullet.h"
 
 using namespace BattleTest;
 using DesignerScripts::Bullet;

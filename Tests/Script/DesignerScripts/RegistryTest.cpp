@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
-#include "Battle/Aoe/AoeModel.h"
-#include "Battle/Buff/BuffModel.h"
-#include "Battle/Bullet/BulletModel.h"
-#include "DesignerScripts/AoE.h"
-#include "DesignerScripts/Buff.h"
-#include "DesignerScripts/Bullet.h"
+#include "Script/Battle/Aoe/AoeModel.h"
+#include "Script/Battle/Buff/BuffModel.h"
+#include "Script/Battle/Bullet/BulletModel.h"
+#include "Script/DesignerScripts/AoE.h"
+#include "Script/DesignerScripts/Buff.h"
+#include "Script/DesignerScripts/Bullet.h"
 
 using namespace Battle;
 using namespace DesignerScripts;
@@ -85,8 +85,8 @@ TEST(ScriptBindingTest, BuffModelCopiesAtMostTwoPropertyModifiers) {
     EXPECT_EQ(model.stateMod, ChaControlState::stun);
 }
 
-#include "Battle/Timeline/TimelineModel.h"
-#include "DesignerScripts/Timeline.h"
+#include "Script/Battle/Timeline/TimelineModel.h"
+#include "Script/DesignerScripts/Timeline.h"
 
 TEST(ScriptRegistryTest, TimelineEventsHoldAll58KeysAndNodesBindByExactName) {
     const Registry<TimelineEvent>& events = Timeline::functions();

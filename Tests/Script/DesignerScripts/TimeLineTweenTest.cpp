@@ -1,5 +1,5 @@
 #include <gtest/gtest.h>
-#include "DesignerScripts/Timeline/TimeLineTween.h"
+#include "Script/DesignerScripts/Timeline/TimeLineTween.h"
 
 using DesignerScripts::TimeLineTween;
 

@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
-#include "Battle/Aoe/AoeLauncher.h"
-#include "Battle/Aoe/AoeState.h"
-#include "Battle/Bullet/BulletLauncher.h"
-#include "Battle/Bullet/BulletState.h"
-#include "Battle/Managers/AoeManager.h"
-#include "Battle/Managers/BulletManager.h"
-#include "Battle/Records/DamageInfo.h"
-#include "Battle/Timeline/TimelineObj.h"
-#include "DesignerScripts/Timeline/AttackEvents.h"
-#include "DesignerScripts/Timeline/CasterEvents.h"
+#include "Script/Battle/Aoe/AoeLauncher.h"
+#include "Script/Battle/Aoe/AoeState.h"
+#include "Script/Battle/Bullet/BulletLauncher.h"
+#include "Script/Battle/Bullet/BulletState.h"
+#include "Script/Battle/Managers/AoeManager.h"
+#include "Script/Battle/Managers/BulletManager.h"
+#include "Script/Battle/Records/DamageInfo.h"
+#include "Script/Battle/Timeline/TimelineObj.h"
+#include "Script/DesignerScripts/Timeline/AttackEvents.h"
+#include "Script/DesignerScripts/Timeline/CasterEvents.h"
 #include "Tests/Script/Battle/BattleFixture.h"
 
 using namespace BattleTest;

@@ -2,9 +2,9 @@
 #include <algorithm>
 #include <memory>
 #include <set>
-#include "Battle/Timeline/TimelineObj.h"
-#include "DesignerScripts/Timeline.h"
-#include "DesignerScripts/Timeline/BuffEvents.h"
+#include "Script/Battle/Timeline/TimelineObj.h"
+#include "Script/DesignerScripts/Timeline.h"
+#include "Script/DesignerScripts/Timeline/BuffEvents.h"
 #include "Engine/Core/Random.h"
 #include "Tests/Script/Battle/BattleFixture.h"
 

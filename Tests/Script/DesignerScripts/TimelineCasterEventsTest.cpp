@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 #include <cmath>
 #include <memory>
-#include "Battle/Timeline/TimelineObj.h"
-#include "DesignerScripts/Timeline/CasterEvents.h"
+#include "Script/Battle/Timeline/TimelineObj.h"
+#include "Script/DesignerScripts/Timeline/CasterEvents.h"
 #include "Engine/Core/Log.h"
 #include "Tests/Script/Battle/BattleFixture.h"
 

@@ -1,6 +1,6 @@
-#include "../Battle/BattleFixture.h"
-#include "Battle/Timeline/TimelineObj.h"
-#include "DesignerScripts/Timeline.h"
+#include "Tests/Script/Battle/BattleFixture.h"
+#include "Script/Battle/Timeline/TimelineObj.h"
+#include "Script/DesignerScripts/Timeline.h"
 
 using namespace BattleTest;
 using DesignerScripts::Timeline;

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <set>
 #include <string>
-#include "Data/SkillAsset.h"
-#include "DesignerScripts/Buff.h"
-#include "DesingerTables/Buff.h"
+#include "Script/Data/SkillAsset.h"
+#include "Script/DesignerScripts/Buff.h"
+#include "Script/DesingerTables/Buff.h"
 #include "Tests/Script/DesingerTables/ScriptIdentity.h"
 
 using Battle::BuffModel;

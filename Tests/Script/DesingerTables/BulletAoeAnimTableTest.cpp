@@ -2,12 +2,12 @@
 #include <cstdint>
 #include <string>
 #include <vector>
-#include "Battle/Buff/AddBuffInfo.h"
-#include "Battle/Records/Damage.h"
-#include "Battle/Records/DamageEffect.h"
-#include "DesingerTables/AoE.h"
-#include "DesingerTables/Bullet.h"
-#include "DesingerTables/UnitAnimInfo.h"
+#include "Script/Battle/Buff/AddBuffInfo.h"
+#include "Script/Battle/Records/Damage.h"
+#include "Script/Battle/Records/DamageEffect.h"
+#include "Script/DesingerTables/AoE.h"
+#include "Script/DesingerTables/Bullet.h"
+#include "Script/DesingerTables/UnitAnimInfo.h"
 
 using Battle::ParamAt;
 using DesingerTables::AoE;

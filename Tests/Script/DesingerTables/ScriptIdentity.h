@@ -2,8 +2,8 @@
 #include <functional>
 #include <map>
 #include <string>
-#include "DesignerScripts/Registry.h"
-#include "DesingerTables/Buff.h"
+#include "Script/DesignerScripts/Registry.h"
+#include "Script/DesingerTables/Buff.h"
 
 namespace DesingerTables::Tests {
 

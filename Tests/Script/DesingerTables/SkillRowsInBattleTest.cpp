@@ -2,9 +2,9 @@
 #include "Engine/Core/Any.h"
 #include <memory>
 #include <string>
-#include "Battle/Timeline/TimelineObj.h"
-#include "DesingerTables/Install.h"
-#include "DesingerTables/Skill.h"
+#include "Script/Battle/Timeline/TimelineObj.h"
+#include "Script/DesingerTables/Install.h"
+#include "Script/DesingerTables/Skill.h"
 #include "Engine/Core/Log.h"
 #include "Tests/Script/Battle/BattleFixture.h"
 

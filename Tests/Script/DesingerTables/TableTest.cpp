@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <string>
-#include "Battle/Buff/BuffModel.h"
-#include "DesignerScripts/Registry.h"
-#include "DesingerTables/Table.h"
+#include "Script/Battle/Buff/BuffModel.h"
+#include "Script/DesignerScripts/Registry.h"
+#include "Script/DesingerTables/Table.h"
 
 using DesingerTables::LazyTable;
 using DesingerTables::Table;

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 #include <vector>
-#include "Battle/Managers/TimelineManager.h"
-#include "Battle/Timeline/TimelineObj.h"
-#include "DesingerTables/Timeline.h"
+#include "Script/Battle/Managers/TimelineManager.h"
+#include "Script/Battle/Timeline/TimelineObj.h"
+#include "Script/DesingerTables/Timeline.h"
 #include "Engine/Core/Log.h"
 #include "Tests/Script/Battle/BattleFixture.h"
 

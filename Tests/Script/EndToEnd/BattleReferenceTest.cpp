@@ -5,8 +5,8 @@
 #include <vector>
 #include "Engine/Platform/Paths.h"
 #include "Engine/Resources/Resources.h"
-#include "Headless/BattleRun.h"
-#include "Headless/GameReset.h"
+#include "Script/Headless/BattleRun.h"
+#include "Script/Headless/GameReset.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 
 #include "Engine/Platform/Display.h"
 #include "Engine/Render/Font.h"
-#include "Engine/Render/SceneRenderer.h"
+#include "Engine/Platform/SceneRenderer.h"
 #include "Engine/Render/SdlRenderBackend.h"
-#include "Headless/BattleRun.h"
+#include "Script/Headless/BattleRun.h"
 #include "Tests/Script/UI/MenuScene.h"
 
 namespace {

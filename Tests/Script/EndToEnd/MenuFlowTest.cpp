@@ -1,10 +1,10 @@
 #include "Engine/Core/Random.h"
-#include "Headless/AutoPlayer.h"
+#include "Script/Headless/AutoPlayer.h"
 #include "Script/Audio/AudioPlayer.h"
 #include "Script/Core/Utility.h"
 #include "Script/Data/LevelListData.h"
 #include "Tests/Script/UI/MenuScene.h"
-#include "UI/EndPanel.h"
+#include "Script/UI/Battle/EndPanel.h"
 
 namespace {
 

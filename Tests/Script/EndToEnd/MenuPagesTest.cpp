@@ -2,9 +2,9 @@
 #include "Engine/Platform/Presentation.h"
 #include "Script/Data/SaveManager.h"
 #include "Tests/Script/UI/MenuFixture.h"
-#include "UI/CardPanel/CardPanel.h"
-#include "UI/Character/ChaPanel.h"
-#include "UI/Equip/EquipListView.h"
+#include "Script/UI/CardPanel/CardPanel.h"
+#include "Script/UI/Character/ChaPanel.h"
+#include "Script/UI/Equip/EquipListView.h"
 
 namespace {
 

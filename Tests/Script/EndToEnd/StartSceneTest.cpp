@@ -4,7 +4,7 @@
 #include "Engine/Core/World.h"
 #include "Script/Core/GameStart.h"
 #include "Script/Core/GameState.h"
-#include "Script/Core/Loading.h"
+#include "Script/UI/Loading/Loading.h"
 #include "Script/Data/SaveManager.h"
 #include "Script/UI/ToastManager.h"
 #include "Tests/Script/SceneFixture.h"

@@ -1,12 +1,12 @@
 #include <vector>
 
 #include "Tests/Script/SceneFixture.h"
-#include "Battle/SceneVariants.h"
+#include "Script/Battle/SceneVariants.h"
 #include "Engine/UI/RectTransform.h"
 #include "Script/Core/GameState.h"
 #include "Script/UI/UILayer.h"
-#include "UI/EndPanel.h"
-#include "UI/Tutorial/TutorialPanle.h"
+#include "Script/UI/Battle/EndPanel.h"
+#include "Script/UI/Tutorial/TutorialPanle.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "Engine/Platform/Paths.h"
-#include "Headless/BattleRun.h"
-#include "Headless/GameReset.h"
+#include "Script/Headless/BattleRun.h"
+#include "Script/Headless/GameReset.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "Engine/Render/Sprite.h"
 #include "Script/Core/GameState.h"
 #include "Tests/Script/UI/MenuFixture.h"
-#include "UI/DropItemView.h"
-#include "UI/EndPanel.h"
+#include "Script/UI/DropItemView.h"
+#include "Script/UI/Battle/EndPanel.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "Script/Core/GameState.h"
 #include "Tests/Script/UI/MenuFixture.h"
 #include "Script/UI/CardView.h"
-#include "UI/DropPanel.h"
-#include "UI/Equip/EquipView.h"
-#include "UI/LevelDrops.h"
+#include "Script/UI/Battle/DropPanel.h"
+#include "Script/UI/Equip/EquipView.h"
+#include "Script/UI/Battle/LevelDrops.h"
 
 namespace {
 

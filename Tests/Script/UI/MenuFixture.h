@@ -7,7 +7,7 @@
 
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Instantiate.h"
-#include "Engine/Render/SceneRenderer.h"
+#include "Engine/Platform/SceneRenderer.h"
 #include "Engine/Render/SdlRenderBackend.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/CanvasScaler.h"

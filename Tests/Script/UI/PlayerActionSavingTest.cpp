@@ -15,13 +15,13 @@
 #include "Script/Data/LevelListData.h"
 #include "Script/Data/SaveManager.h"
 #include "Tests/Script/UI/MenuFixture.h"
-#include "UI/CardPanel/BattleCardCfgUI.h"
-#include "UI/CardPanel/CardPanel.h"
-#include "UI/Character/ChaPanel.h"
-#include "UI/Common/CardInfoPanel.h"
-#include "UI/EndPanel.h"
-#include "UI/Equip/EquipInfoPanel.h"
-#include "UI/Equip/EquipListView.h"
+#include "Script/UI/CardPanel/BattleCardCfgUI.h"
+#include "Script/UI/CardPanel/CardPanel.h"
+#include "Script/UI/Character/ChaPanel.h"
+#include "Script/UI/Common/CardInfoPanel.h"
+#include "Script/UI/Battle/EndPanel.h"
+#include "Script/UI/Equip/EquipInfoPanel.h"
+#include "Script/UI/Equip/EquipListView.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "Script/Data/SaveManager.h"
 #include "Tests/Script/GameFixture.h"
 #include "Tests/Script/UI/ToastSupport.h"
-#include "UI/EndPanel.h"
+#include "Script/UI/Battle/EndPanel.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "Script/UI/UILayer.h"
 #include "Tests/Engine/UI/GoldenImage.h"
 #include "Tests/Script/SceneFixture.h"
-#include "UI/DropItemView.h"
-#include "UI/EndPanel.h"
+#include "Script/UI/DropItemView.h"
+#include "Script/UI/Battle/EndPanel.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "Engine/UI/Text.h"
 #include "Script/Core/GameState.h"
 #include "Tests/Script/GameFixture.h"
-#include "UI/DropItemView.h"
-#include "UI/EndPanel.h"
+#include "Script/UI/DropItemView.h"
+#include "Script/UI/Battle/EndPanel.h"
 #include "Script/UI/UILayer.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "Battle/SceneVariants.h"
-#include "Battle/Unit/UnitBindManager.h"
+#include "Script/Battle/SceneVariants.h"
+#include "Script/Battle/Unit/UnitBindManager.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/World.h"
@@ -11,9 +11,9 @@
 #include "Engine/UI/Animator.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
-#include "UI/PopTextManager.h"
-#include "UI/SkillNameLabel.h"
-#include "UI/UnitPopText.h"
+#include "Script/UI/Battle/PopTextManager.h"
+#include "Script/UI/Battle/SkillNameLabel.h"
+#include "Script/UI/Battle/UnitPopText.h"
 
 namespace {
 

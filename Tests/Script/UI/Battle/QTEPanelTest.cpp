@@ -8,8 +8,8 @@
 #include "Script/Data/MiscConfigs.h"
 #include "Script/UI/UILayer.h"
 #include "Tests/Script/Battle/BattleFixture.h"
-#include "UI/QTEPanel.h"
-#include "UI/Common/UIGrayGroup.h"
+#include "Script/UI/Battle/QTEPanel.h"
+#include "Script/UI/Common/UIGrayGroup.h"
 
 namespace {
 

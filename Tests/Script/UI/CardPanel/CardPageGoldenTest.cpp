@@ -1,7 +1,7 @@
 #include "Engine/Render/Font.h"
 #include "Tests/Engine/UI/GoldenImage.h"
 #include "Tests/Script/UI/MenuFixture.h"
-#include "UI/CardPanel/CardPanel.h"
+#include "Script/UI/CardPanel/CardPanel.h"
 
 namespace {
 

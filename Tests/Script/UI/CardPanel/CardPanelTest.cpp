@@ -5,10 +5,10 @@
 #include "Engine/UI/Toggle.h"
 #include "Script/Data/ConfigManager.h"
 #include "Tests/Script/UI/MenuFixture.h"
-#include "UI/CardPanel/BattleCardCfgUI.h"
-#include "UI/CardPanel/CardPanel.h"
-#include "UI/Common/CardInfoPanel.h"
-#include "UI/Common/UIGrayGroup.h"
+#include "Script/UI/CardPanel/BattleCardCfgUI.h"
+#include "Script/UI/CardPanel/CardPanel.h"
+#include "Script/UI/Common/CardInfoPanel.h"
+#include "Script/UI/Common/UIGrayGroup.h"
 
 namespace {
 

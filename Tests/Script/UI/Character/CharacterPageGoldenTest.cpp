@@ -1,8 +1,8 @@
 #include "Engine/Render/Font.h"
 #include "Tests/Engine/UI/GoldenImage.h"
 #include "Tests/Script/UI/MenuFixture.h"
-#include "UI/Character/ChaPanel.h"
-#include "UI/Equip/EquipInfoPanel.h"
+#include "Script/UI/Character/ChaPanel.h"
+#include "Script/UI/Equip/EquipInfoPanel.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "Engine/UI/Text.h"
 #include "Tests/Script/UI/MenuFixture.h"
-#include "UI/Character/ChaPanel.h"
-#include "UI/Character/ChaPropertyList.h"
-#include "UI/Character/PropertyListView.h"
+#include "Script/UI/Character/ChaPanel.h"
+#include "Script/UI/Character/ChaPropertyList.h"
+#include "Script/UI/Character/PropertyListView.h"
 
 namespace {
 

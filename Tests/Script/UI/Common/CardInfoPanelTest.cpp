@@ -8,9 +8,9 @@
 #include "Script/Data/SkillAsset.h"
 #include "Script/UI/ToastManager.h"
 #include "Tests/Script/UI/Common/WidgetFixture.h"
-#include "UI/Common/CardInfoPanel.h"
-#include "UI/Common/ConfirmPanel.h"
-#include "UI/Common/DetailsInfoPanel.h"
+#include "Script/UI/Common/CardInfoPanel.h"
+#include "Script/UI/Common/ConfirmPanel.h"
+#include "Script/UI/Common/DetailsInfoPanel.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "Engine/Core/Instantiate.h"
 #include "Engine/UI/Text.h"
 #include "Tests/Script/UI/Common/WidgetFixture.h"
-#include "UI/Common/ConfirmPanel.h"
-#include "UI/Common/CostListUI.h"
+#include "Script/UI/Common/ConfirmPanel.h"
+#include "Script/UI/Common/CostListUI.h"
 
 namespace {
 

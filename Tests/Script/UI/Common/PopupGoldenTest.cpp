@@ -2,9 +2,9 @@
 #include "Engine/UI/Text.h"
 #include "Script/Data/DataManager.h"
 #include "Tests/Script/UI/Common/PhoneGoldenFixture.h"
-#include "UI/Common/CardInfoPanel.h"
-#include "UI/Common/ConfirmPanel.h"
-#include "UI/Common/DetailsInfoPanel.h"
+#include "Script/UI/Common/CardInfoPanel.h"
+#include "Script/UI/Common/ConfirmPanel.h"
+#include "Script/UI/Common/DetailsInfoPanel.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Text.h"
 #include "Tests/Script/UI/Common/WidgetFixture.h"
-#include "UI/Common/ButtonScale.h"
-#include "UI/Common/SelectorList.h"
+#include "Script/UI/Common/ButtonScale.h"
+#include "Script/UI/Common/SelectorList.h"
 
 namespace {
 

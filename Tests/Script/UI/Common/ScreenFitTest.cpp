@@ -7,10 +7,10 @@
 #include "Engine/UI/ScrollRect.h"
 #include "Engine/UI/Text.h"
 #include "Tests/Script/UI/Common/WidgetFixture.h"
-#include "UI/Common/SafeAreaPanel.h"
-#include "UI/Common/ScrollViewNevigation.h"
-#include "UI/Common/ShapeImage.h"
-#include "UI/Common/ShowFPS.h"
+#include "Script/UI/Common/SafeAreaPanel.h"
+#include "Script/UI/Common/ScrollViewNevigation.h"
+#include "Script/UI/Common/ShapeImage.h"
+#include "Script/UI/Common/ShowFPS.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "Engine/Core/Application.h"
 #include "Engine/UI/Text.h"
 #include "Tests/Script/UI/Common/WidgetFixture.h"
-#include "UI/Common/UIGrayGroup.h"
+#include "Script/UI/Common/UIGrayGroup.h"
 
 namespace {
 

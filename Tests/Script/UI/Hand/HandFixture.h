@@ -11,9 +11,9 @@
 #include "Script/Data/CardLibAsset.h"
 #include "Script/Data/DataManager.h"
 #include "Tests/Script/Battle/BattleFixture.h"
-#include "UI/Hand/BattleCard.h"
-#include "UI/Hand/HandCardList.h"
-#include "UI/Hud/Hud.h"
+#include "Script/UI/Hand/BattleCard.h"
+#include "Script/UI/Hand/HandCardList.h"
+#include "Script/UI/Hud/Hud.h"
 
 namespace HandTest {
 

@@ -2,18 +2,18 @@
 #include <map>
 #include <set>
 
-#include "DesignerScripts/Buff/BuffSupport.h"
-#include "DesingerTables/Buff.h"
+#include "Script/DesignerScripts/Buff/BuffSupport.h"
+#include "Script/DesingerTables/Buff.h"
 #include "Engine/Core/Instantiate.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "Tests/Script/Content/ContentFixture.h"
-#include "UI/Hud/ActionBar.h"
-#include "UI/Hud/BuffListUI.h"
-#include "UI/Hud/ChaDefValue.h"
-#include "UI/Hud/Hud.h"
-#include "UI/Hud/PlayerStateListener.h"
+#include "Script/UI/Hud/ActionBar.h"
+#include "Script/UI/Hud/BuffListUI.h"
+#include "Script/UI/Hud/ChaDefValue.h"
+#include "Script/UI/Hud/Hud.h"
+#include "Script/UI/Hud/PlayerStateListener.h"
 
 namespace {
 

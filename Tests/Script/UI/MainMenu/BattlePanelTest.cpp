@@ -1,4 +1,4 @@
-#include "Battle/SceneVariants.h"
+#include "Script/Battle/SceneVariants.h"
 #include "Engine/UI/Button.h"
 #include "Script/UI/MainMenu/BattlePanel.h"
 #include "Tests/Script/UI/MenuScene.h"

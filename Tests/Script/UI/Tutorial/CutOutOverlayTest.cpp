@@ -6,8 +6,8 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
 #include "Tests/Script/HeadlessEngine.h"
-#include "UI/Tutorial/HollowOutMask.h"
-#include "UI/Tutorial/RectGuidanceController.h"
+#include "Script/UI/Tutorial/HollowOutMask.h"
+#include "Script/UI/Tutorial/RectGuidanceController.h"
 
 namespace {
 

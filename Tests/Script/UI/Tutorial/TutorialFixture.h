@@ -13,12 +13,12 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/CanvasScaler.h"
 #include "Engine/UI/EventSystem.h"
-#include "Headless/AutoPlayer.h"
+#include "Script/Headless/AutoPlayer.h"
 #include "Script/UI/Tutorial/TutorialManager.h"
 #include "Script/UI/UILayer.h"
 #include "Tests/Script/UI/Hand/HandFixture.h"
-#include "UI/Tutorial/BattleTutorialPipeline.h"
-#include "UI/Tutorial/TutorialPanle.h"
+#include "Script/UI/Tutorial/BattleTutorialPipeline.h"
+#include "Script/UI/Tutorial/TutorialPanle.h"
 
 namespace TutorialTest {
 

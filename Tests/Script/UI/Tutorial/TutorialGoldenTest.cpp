@@ -1,7 +1,7 @@
 #include "Engine/Render/Camera.h"
 #include "Engine/UI/Image.h"
 #include "Tests/Script/UI/Common/PhoneGoldenFixture.h"
-#include "UI/Tutorial/TutorialPanle.h"
+#include "Script/UI/Tutorial/TutorialPanle.h"
 
 namespace {
 

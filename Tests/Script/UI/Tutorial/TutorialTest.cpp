@@ -1,6 +1,6 @@
 #include "Tests/Script/UI/Tutorial/TutorialFixture.h"
 
-#include "Battle/Managers/StageManager.h"
+#include "Script/Battle/Managers/StageManager.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "Engine/UI/DemoScreen.h"
+#include "Tests/Support/DemoScreen.h"
 
 #include "Engine/Render/Camera.h"
 #include "Engine/UI/Button.h"

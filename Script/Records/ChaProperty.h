@@ -1,6 +1,6 @@
 #pragma once
 #include <cstdint>
-#include "Battle/Records/MoveType.h"
+#include "Script/Records/MoveType.h"
 
 namespace Battle {
 

@@ -1,4 +1,4 @@
-#include "UI/SkillNameLabel.h"
+#include "Script/UI/Battle/SkillNameLabel.h"
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Reflection.h"

@@ -7,7 +7,7 @@
 #include "Engine/Core/Reflection.h"
 #include "Script/UI/CardView.h"
 #include "Script/UI/UIBase.h"
-#include "UI/Hand/Draggable.h"
+#include "Script/UI/Hand/Draggable.h"
 
 namespace Battle {
 class ChaState;

@@ -1,10 +1,10 @@
-#include "UI/DropPanel.h"
+#include "Script/UI/Battle/DropPanel.h"
 
 #include "Engine/Core/GameObject.h"
 #include "Script/UI/CardView.h"
 #include "Script/UI/ListUIHelper.h"
-#include "UI/Equip/EquipView.h"
-#include "UI/LevelDrops.h"
+#include "Script/UI/Equip/EquipView.h"
+#include "Script/UI/Battle/LevelDrops.h"
 
 ENGINE_REGISTER_TYPE(DropPanel)
 

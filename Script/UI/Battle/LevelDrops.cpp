@@ -1,4 +1,4 @@
-#include "UI/LevelDrops.h"
+#include "Script/UI/Battle/LevelDrops.h"
 
 #include "Engine/Core/Log.h"
 #include "Script/Core/GameState.h"

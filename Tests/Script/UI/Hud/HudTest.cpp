@@ -1,17 +1,17 @@
 #include <memory>
 #include <stdexcept>
 #include <glm/geometric.hpp>
-#include "BattleFixture.h"
+#include "Tests/Script/Battle/BattleFixture.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Slider.h"
 #include "Engine/UI/Text.h"
 #include "Script/Data/MiscConfigs.h"
-#include "UI/Hud/ActionBar.h"
-#include "UI/Hud/BuffListUI.h"
-#include "UI/Hud/Hud.h"
-#include "UI/Hud/PlayerStateListener.h"
-#include "UI/Hud/SyncTransform.h"
+#include "Script/UI/Hud/ActionBar.h"
+#include "Script/UI/Hud/BuffListUI.h"
+#include "Script/UI/Hud/Hud.h"
+#include "Script/UI/Hud/PlayerStateListener.h"
+#include "Script/UI/Hud/SyncTransform.h"
 
 using namespace BattleTest;
 

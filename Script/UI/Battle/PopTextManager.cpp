@@ -1,10 +1,10 @@
-#include "UI/PopTextManager.h"
+#include "Script/UI/Battle/PopTextManager.h"
 
 #include <algorithm>
 
-#include "Battle/ChaState.h"
-#include "Battle/SceneVariants.h"
-#include "Battle/Unit/UnitBindManager.h"
+#include "Script/Battle/ChaState.h"
+#include "Script/Battle/SceneVariants.h"
+#include "Script/Battle/Unit/UnitBindManager.h"
 #include "Engine/Core/Instantiate.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/Reflection.h"
@@ -12,8 +12,8 @@
 #include "Engine/UI/Animator.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
-#include "UI/SkillNameLabel.h"
-#include "UI/UnitPopText.h"
+#include "Script/UI/Battle/SkillNameLabel.h"
+#include "Script/UI/Battle/UnitPopText.h"
 
 ENGINE_REGISTER_TYPE(PopTextManager)
 

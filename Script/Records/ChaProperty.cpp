@@ -1,4 +1,4 @@
-#include "Battle/Records/ChaProperty.h"
+#include "Script/Records/ChaProperty.h"
 #include <algorithm>
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "Script/Core/Loading.h"
+#include "Script/UI/Loading/Loading.h"
 #include "Engine/Core/Reflection.h"
 
 #include <algorithm>

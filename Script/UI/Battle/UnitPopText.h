@@ -1,6 +1,6 @@
 #pragma once
 #include <glm/vec3.hpp>
-#include "Battle/Core/ObjectRef.h"
+#include "Script/Battle/Core/ObjectRef.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Reflection.h"
 

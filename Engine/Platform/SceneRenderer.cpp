@@ -1,4 +1,4 @@
-#include "Engine/Render/SceneRenderer.h"
+#include "Engine/Platform/SceneRenderer.h"
 
 #include "Engine/Core/Log.h"
 #include "Engine/Platform/Display.h"

@@ -1,8 +1,8 @@
-#include "UI/UnitPopText.h"
+#include "Script/UI/Battle/UnitPopText.h"
 
 #include <algorithm>
 #include <cmath>
-#include "Battle/SceneVariants.h"
+#include "Script/Battle/SceneVariants.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Core/World.h"
 #include "Engine/UI/RectTransform.h"

@@ -3,7 +3,7 @@
 #include <vector>
 #include <glm/vec3.hpp>
 #include "Engine/Math/Color.h"
-#include "Battle/Core/ObjectRef.h"
+#include "Script/Battle/Core/ObjectRef.h"
 #include "Engine/Core/Component.h"
 
 // Makes the floating numbers, texts and skill names over fighters as children of its canvas;

@@ -1,18 +1,18 @@
-#include "UI/QTEPanel.h"
+#include "Script/UI/Battle/QTEPanel.h"
 
 #include <algorithm>
 #include <memory>
-#include "Battle/ChaState.h"
-#include "Battle/Core/BattleTrace.h"
-#include "Battle/Core/DesignRows.h"
-#include "Battle/SceneVariants.h"
-#include "Battle/Skill/SkillObj.h"
+#include "Script/Battle/ChaState.h"
+#include "Script/Battle/Core/BattleTrace.h"
+#include "Script/Battle/Core/DesignRows.h"
+#include "Script/Battle/SceneVariants.h"
+#include "Script/Battle/Skill/SkillObj.h"
 #include "Script/Data/CardInfo.h"
 #include "Script/Data/ConfigManager.h"
 #include "Script/Data/MiscConfigs.h"
 #include "Script/UI/CardView.h"
 #include "Script/UI/UILayer.h"
-#include "UI/Common/UIGrayGroup.h"
+#include "Script/UI/Common/UIGrayGroup.h"
 
 ENGINE_REGISTER_TYPE(QTEPanel)
 

@@ -1,13 +1,13 @@
-#include "UI/EndPanel.h"
+#include "Script/UI/Battle/EndPanel.h"
 
 #include "Script/Audio/AudioManager.h"
 #include "Script/Core/GameState.h"
-#include "Script/Core/Loading.h"
+#include "Script/UI/Loading/Loading.h"
 #include "Script/UI/Common/ProgressSaving.h"
 #include "Script/UI/ListUIHelper.h"
 #include "Script/UI/UILayer.h"
-#include "UI/DropItemView.h"
-#include "UI/LevelDrops.h"
+#include "Script/UI/DropItemView.h"
+#include "Script/UI/Battle/LevelDrops.h"
 
 ENGINE_REGISTER_TYPE(EndPanel)
 
