@@ -14,8 +14,20 @@
 #include <string>
 #include <utility>
 
+#include "Core/GameStart.h"
+#include "Core/GameState.h"
+#include "Data/SaveManager.h"
+#include "Engine/Core/Application.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Platform/Input.h"
+#include "Engine/Platform/Paths.h"
+#include "Engine/Platform/Preferences.h"
+#include "Engine/Platform/Presentation.h"
 #include "Engine/Render/Texture.h"
+#include "Engine/Resources/Resources.h"
+#include "Engine/Resources/SceneManager.h"
+#include "Engine/Tween/TweenManager.h"
+#include "Headless/AutoPlayer.h"
 #include "Headless/BattleRun.h"
 #include "Headless/GameReset.h"
 
@@ -115,6 +127,63 @@ void BattleFrame(benchmark::State& state, int width, int height) {
     std::filesystem::remove_all(folder);
 }
 
+void RunFrames(int count) {
+    for (int i = 0; i < count; ++i) Application::RunFrame();
+}
+
+// A press and a release on the middle of the object at that path, as a player taps it.
+bool Tap(const std::string& path) {
+    Ref<GameObject> target = GameObject::Find(path);
+    if (!target) return false;
+    const glm::vec2 at = Manager::AutoPlayer::ScreenCentre(*target);
+    Input::Push({PointerPhase::Down, 0, at});
+    RunFrames(1);
+    Input::Push({PointerPhase::Up, 0, at});
+    RunFrames(1);
+    return true;
+}
+
+// The shipped main menu on a fresh player's data, on the level page (where it opens) or the card
+// page (its tab tapped), settled for 20 frames and then drawn again each iteration by the software
+// renderer at the screen size the benchmark asks for.
+void MenuFrame(benchmark::State& state, int width, int height, bool cardPage) {
+    Log::SetMinimumLevel(LogLevel::Error);
+    const auto folder = std::filesystem::temp_directory_path() / ("cardgame-menu-bench-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    Manager::ResetGameState();
+    Resources::SetRoot(CARDGAME_RESOURCES);
+    Paths::SetDataDir(folder.string());
+    Preferences::Reload();
+    Application::SetHeadless(true, 0.02f);
+    Application::SetTweenHook([](float delta) { TweenManager::Update(delta); });
+    std::string error;
+    if (!Presentation::Start(PresentationSettings{}, error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    Screen::SetSize(width, height);
+    Manager::GameStart::EnsureSystems();
+    Manager::SaveManager::Instance()->LoadAll();
+    const bool opened = SceneManager::LoadScene(GameUtility::GameState::MainScene);
+    RunFrames(3);
+    if (!opened || (cardPage && !Tap("UI/tabs/1"))) {
+        state.SkipWithError("the menu did not open");
+    } else {
+        RunFrames(20);
+        auto backend = SdlRenderBackend::Software(width, height);
+        SceneRenderer::PrepareFrame();
+        SceneRenderer::Render(*backend);  // uploads and first-use work stay out of the figure
+        for (auto _ : state) {
+            SceneRenderer::PrepareFrame();
+            SceneRenderer::Render(*backend);
+        }
+    }
+    Presentation::Stop();
+    Manager::ResetGameState();
+    Paths::SetDataDir("");
+    std::filesystem::remove_all(folder);
+}
+
 // One full-screen, half-transparent texture copied over the frame with alpha blending: the yardstick
 // a battle frame is held to.
 void FullScreenBlendedCopy(benchmark::State& state, int width, int height) {
@@ -141,6 +210,10 @@ const bool SizedBenchmarksRegistered = [] {
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("FullScreenBlendedCopy/" + size).c_str(), FullScreenBlendedCopy, width, height)
             ->Unit(benchmark::kMillisecond);
+        for (bool cardPage : {false, true})
+            benchmark::RegisterBenchmark(("MenuFrame/" + size + (cardPage ? "/CardPage" : "/LevelPage")).c_str(), MenuFrame,
+                                         width, height, cardPage)
+                ->Unit(benchmark::kMillisecond);
     }
     return true;
 }();

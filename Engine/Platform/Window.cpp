@@ -5,9 +5,26 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+#include <optional>
 #include <string>
 
 namespace Engine {
+
+namespace {
+// Starts the video subsystem with an empty Compose table. The game takes no text input, yet the X
+// input method opened at video start would parse the locale's whole table (about half of the
+// first frame's work). The caller's setting is put back once the input method is open.
+int InitVideoWithoutCompose() {
+    const char* previous = std::getenv("XCOMPOSEFILE");
+    const std::optional<std::string> kept = previous ? std::optional<std::string>(previous) : std::nullopt;
+    ::setenv("XCOMPOSEFILE", "/dev/null", 1);
+    const int result = SDL_InitSubSystem(SDL_INIT_VIDEO);
+    if (kept) ::setenv("XCOMPOSEFILE", kept->c_str(), 1);
+    else ::unsetenv("XCOMPOSEFILE");
+    return result;
+}
+} // namespace
 
 Window::Window(SDL_Window* window, std::unique_ptr<SdlRenderBackend> backend)
     : _window(window), _backend(std::move(backend)) {}
@@ -19,7 +36,7 @@ Window::~Window() {
 }
 
 std::unique_ptr<Window> Window::Open(const Settings& settings, std::string& error) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    if (InitVideoWithoutCompose() != 0) {
         error = std::string("no display available (") + SDL_GetError() + "); run with --headless";
         return nullptr;
     }
@@ -38,6 +55,7 @@ std::unique_ptr<Window> Window::Open(const Settings& settings, std::string& erro
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
+    SDL_StopTextInput();  // nothing is typed: key presses stay plain key events
     auto backend = SdlRenderBackend::ForWindow(window, settings.preferAccelerated);
     if (!backend) {
         error = std::string("no renderer for the window (") + SDL_GetError() + ")";

@@ -44,6 +44,13 @@ public:
                               BlendMode blend) = 0;
     virtual void SetClip(const std::optional<ClipRect>& clip) = 0;
     virtual void Present() = 0;
+    // Whether this draw, under this clip, sets every output pixel to a value that does not depend on
+    // what was drawn before, so earlier draws need not be made. False when unsure.
+    virtual bool HidesEverythingBelow(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
+                                      BlendMode blend, const std::optional<ClipRect>& clip) {
+        (void)texture, (void)vertices, (void)indices, (void)blend, (void)clip;
+        return false;
+    }
 
     void Draw(const Texture* texture, const Mesh& mesh, BlendMode blend = BlendMode::Alpha) {
         DrawGeometry(texture, mesh.vertices, mesh.indices, blend);

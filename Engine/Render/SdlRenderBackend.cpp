@@ -195,6 +195,49 @@ bool SdlRenderBackend::DrawAsParallelograms(const Texture& texture, std::span<co
     return true;
 }
 
+namespace {
+// Where an axis-aligned one-colour quad lands, which texels it shows and how it is tinted.
+struct PlacedQuad {
+    SDL_FRect target{};
+    SDL_Rect source{};
+    int flip = SDL_FLIP_NONE;
+    BlitTint tint;
+};
+
+PlacedQuad PlaceQuad(const Texture* texture, const Vertex& bl, const Vertex& tr) {
+    PlacedQuad quad;
+    quad.target = {std::min(bl.position.x, tr.position.x), std::min(bl.position.y, tr.position.y),
+                   std::abs(tr.position.x - bl.position.x), std::abs(tr.position.y - bl.position.y)};
+    quad.tint = {ToByte(bl.color.r), ToByte(bl.color.g), ToByte(bl.color.b), ToByte(bl.color.a)};
+    if (!texture) return quad;
+    float w = float(texture->Width()), h = float(texture->Height());
+    float u0 = std::min(bl.uv.x, tr.uv.x), u1 = std::max(bl.uv.x, tr.uv.x);
+    float v0 = std::min(bl.uv.y, tr.uv.y), v1 = std::max(bl.uv.y, tr.uv.y);
+    // A stretched slice may be zero texels wide (borders meeting); it still shows the texel between.
+    int x0 = std::clamp(int(std::lround(u0 * w)), 0, int(w) - 1), y0 = std::clamp(int(std::lround(v0 * h)), 0, int(h) - 1);
+    quad.source = {x0, y0, std::max(1, int(std::lround(u1 * w)) - x0), std::max(1, int(std::lround(v1 * h)) - y0)};
+    if ((tr.uv.x < bl.uv.x) != (tr.position.x < bl.position.x)) quad.flip |= SDL_FLIP_HORIZONTAL;
+    // Texture v grows downwards like pixel y, so a right-way-up quad has v falling as y falls.
+    if ((bl.uv.y < tr.uv.y) != (bl.position.y < tr.position.y)) quad.flip |= SDL_FLIP_VERTICAL;
+    return quad;
+}
+
+bool IsPlain(const PlacedQuad& quad, BlendMode blend) {
+    const BlitTint& t = quad.tint;
+    return t.r == 255 && t.g == 255 && t.b == 255 && t.a == 255 && quad.flip == SDL_FLIP_NONE && blend == BlendMode::Alpha;
+}
+
+// The whole pixels a software draw of this rectangle writes, the fractions dropped.
+SDL_Rect WholePixels(const SDL_FRect& target) { return {int(target.x), int(target.y), int(target.w), int(target.h)}; }
+
+bool IsStraight(const SDL_Rect& placed, const SDL_Rect& source) { return placed.w == source.w && placed.h == source.h; }
+
+bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return outer.x <= inner.x && outer.y <= inner.y && outer.x + outer.w >= inner.x + inner.w &&
+           outer.y + outer.h >= inner.y + inner.h;
+}
+} // namespace
+
 bool SdlRenderBackend::DrawAsRectangles(const Texture* texture, SDL_Texture* sdlTexture,
                                         std::span<const Vertex> vertices, std::span<const int> indices,
                                         BlendMode blend) {
@@ -202,11 +245,10 @@ bool SdlRenderBackend::DrawAsRectangles(const Texture* texture, SDL_Texture* sdl
     for (std::size_t at = 0; at < indices.size(); at += 6)
         if (!IsAxisAlignedQuad(vertices, indices, at)) return false;
     for (std::size_t at = 0; at < indices.size(); at += 6) {
-        const Vertex &bl = vertices[indices[at]], &tr = vertices[indices[at] + 2];
-        SDL_FRect target{std::min(bl.position.x, tr.position.x), std::min(bl.position.y, tr.position.y),
-                         std::abs(tr.position.x - bl.position.x), std::abs(tr.position.y - bl.position.y)};
+        const PlacedQuad quad = PlaceQuad(texture, vertices[indices[at]], vertices[indices[at] + 2]);
+        const SDL_FRect& target = quad.target;
         if (target.w <= 0.0f || target.h <= 0.0f) continue;
-        Uint8 r = ToByte(bl.color.r), g = ToByte(bl.color.g), b = ToByte(bl.color.b), a = ToByte(bl.color.a);
+        const Uint8 r = quad.tint.r, g = quad.tint.g, b = quad.tint.b, a = quad.tint.a;
         if (!sdlTexture) {
             // An opaque fill needs no blending, which keeps full-screen backgrounds cheap.
             SDL_BlendMode fill = blend == BlendMode::Additive ? SDL_BLENDMODE_ADD
@@ -221,19 +263,9 @@ bool SdlRenderBackend::DrawAsRectangles(const Texture* texture, SDL_Texture* sdl
             FillRectangle(target, {r, g, b, a}, SDL_BLENDMODE_NONE);
             continue;
         }
-        float w = float(texture->Width()), h = float(texture->Height());
-        float u0 = std::min(bl.uv.x, tr.uv.x), u1 = std::max(bl.uv.x, tr.uv.x);
-        float v0 = std::min(bl.uv.y, tr.uv.y), v1 = std::max(bl.uv.y, tr.uv.y);
-        // A stretched slice may be zero texels wide (borders meeting); it still shows the texel between.
-        int x0 = std::clamp(int(std::lround(u0 * w)), 0, int(w) - 1), y0 = std::clamp(int(std::lround(v0 * h)), 0, int(h) - 1);
-        SDL_Rect source{x0, y0, std::max(1, int(std::lround(u1 * w)) - x0), std::max(1, int(std::lround(v1 * h)) - y0)};
-        int flip = SDL_FLIP_NONE;
-        if ((tr.uv.x < bl.uv.x) != (tr.position.x < bl.position.x)) flip |= SDL_FLIP_HORIZONTAL;
-        // Texture v grows downwards like pixel y, so a right-way-up quad has v falling as y falls.
-        if ((bl.uv.y < tr.uv.y) != (bl.position.y < tr.position.y)) flip |= SDL_FLIP_VERTICAL;
-        if (flip == SDL_FLIP_NONE && r == 255 && g == 255 && b == 255 && a == 255 && blend == BlendMode::Alpha &&
-            DrawPrescaled(*texture, source, target))
-            continue;
+        const SDL_Rect& source = quad.source;
+        const int flip = quad.flip;
+        if (IsPlain(quad, blend) && DrawPrescaled(*texture, source, target)) continue;
         if (CopyInSoftware(*texture, source, target, flip, {r, g, b, a}, blend)) continue;
         SDL_SetTextureColorMod(sdlTexture, r, g, b);
         SDL_SetTextureAlphaMod(sdlTexture, a);
@@ -244,6 +276,28 @@ bool SdlRenderBackend::DrawAsRectangles(const Texture* texture, SDL_Texture* sdl
         SDL_SetTextureAlphaMod(sdlTexture, 255);
     }
     return true;
+}
+
+bool SdlRenderBackend::HidesEverythingBelow(const Texture* texture, std::span<const Vertex> vertices,
+                                            std::span<const int> indices, BlendMode blend,
+                                            const std::optional<ClipRect>& clip) {
+    // Only the software draws are known pixel for pixel: one opaque quad over the whole output.
+    const SDL_Surface* output = SoftwareTarget();
+    if (!SoftwareBlit::CanTarget(output) || blend != BlendMode::Alpha || indices.size() != 6 ||
+        !IsAxisAlignedQuad(vertices, indices, 0))
+        return false;
+    const SDL_Rect whole{0, 0, output->w, output->h};
+    if (clip && !Contains({clip->x, clip->y, std::max(0, clip->width), std::max(0, clip->height)}, whole)) return false;
+    const PlacedQuad quad = PlaceQuad(texture, vertices[std::size_t(indices[0])], vertices[std::size_t(indices[0]) + 2]);
+    const SDL_Rect placed = WholePixels(quad.target);
+    if (quad.tint.a != 255 || !Contains(placed, whole)) return false;
+    if (!texture) return true;                    // an opaque fill
+    if (!Upload(*texture)) return false;          // it would not be drawn at all
+    if (texture->IsOpaqueWhite()) return true;    // filled with its tint
+    if (!texture->IsOpaque()) return false;
+    // Opaque texels replace what is below in our copies and the prescaled copy; the renderer's own
+    // straight copy is left out, as it may keep the target's alpha.
+    return !(IsPlain(quad, blend) && IsStraight(placed, quad.source));
 }
 
 void SdlRenderBackend::FillRectangle(const SDL_FRect& target, BlitTint colour, SDL_BlendMode mode) {
@@ -277,11 +331,9 @@ void SdlRenderBackend::DrawInSoftware(const std::function<void(SDL_Surface*, con
 
 bool SdlRenderBackend::CopyInSoftware(const Texture& texture, const SDL_Rect& source, const SDL_FRect& target, int flip,
                                       BlitTint tint, BlendMode blend) {
-    SDL_Rect placed{int(target.x), int(target.y), int(target.w), int(target.h)};
-    bool plain = tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255 && flip == SDL_FLIP_NONE &&
-                 blend == BlendMode::Alpha;
+    const SDL_Rect placed = WholePixels(target);
     // The renderer's own straight copy is as fast; everything scaled or tinted is slow there.
-    if (plain && placed.w == source.w && placed.h == source.h) return false;
+    if (IsPlain({target, source, flip, tint}, blend) && IsStraight(placed, source)) return false;
     SDL_Surface* pixels = texture.Surface();
     if (!pixels || !SoftwareBlit::CanTarget(SoftwareTarget())) return false;
     DrawInSoftware([&](SDL_Surface* output, const SDL_Rect& clip) {
@@ -294,8 +346,8 @@ bool SdlRenderBackend::CopyInSoftware(const Texture& texture, const SDL_Rect& so
 bool SdlRenderBackend::DrawPrescaled(const Texture& texture, const SDL_Rect& source, const SDL_FRect& target) {
     if (!IsSoftware()) return false;  // a GPU scales for free
     // The software renderer places a copy at whole pixels, dropping the fractions.
-    SDL_Rect placed{int(target.x), int(target.y), int(target.w), int(target.h)};
-    if (placed.w == source.w && placed.h == source.h) return false;  // already a straight copy
+    const SDL_Rect placed = WholePixels(target);
+    if (IsStraight(placed, source)) return false;  // already a straight copy
     glm::ivec2 output = OutputSize();
     if (std::int64_t(placed.w) * placed.h * 4 < std::int64_t(output.x) * output.y) return false;
     if (!texture.IsOpaque()) return false;

@@ -55,9 +55,35 @@ int BlendFour(Uint32* pixels, const Uint32* texels, int count, const BlitTint& t
         __m128i keep = _mm_sub_epi16(all255, alpha);
         return _mm_add_epi16(source, Div255Lanes(_mm_mullo_epi16(keep, target)));
     };
+    // Four texels of one kind skip the blend: none shows (the pixels stay), or all are opaque
+    // under an opaque tint (they replace the pixels); the same values the blend gives.
+    auto colourOnly = [&](__m128i source) {
+        if (!RedLow) {
+            source = _mm_shufflelo_epi16(source, _MM_SHUFFLE(3, 0, 1, 2));
+            source = _mm_shufflehi_epi16(source, _MM_SHUFFLE(3, 0, 1, 2));
+        }
+        return Tinted ? Div255Lanes(_mm_mullo_epi16(source, tintLanes)) : source;
+    };
+    const bool opaqueTint = !Tinted || tint.a == 255;
     int i = 0;
     for (; i + 4 <= count; i += 4) {
         const __m128i source = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels + i));
+        const __m128i sourceAlpha = _mm_and_si128(source, alphaBytes);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(sourceAlpha, zero)) == 0xFFFF) {
+            if (!HasAlpha) {
+                __m128i* at = reinterpret_cast<__m128i*>(pixels + i);
+                _mm_storeu_si128(at, _mm_andnot_si128(alphaBytes, _mm_loadu_si128(at)));
+            }
+            continue;
+        }
+        if (opaqueTint && _mm_movemask_epi8(_mm_cmpeq_epi32(sourceAlpha, alphaBytes)) == 0xFFFF) {
+            __m128i result = RedLow && !Tinted ? source
+                                               : _mm_packus_epi16(colourOnly(_mm_unpacklo_epi8(source, zero)),
+                                                                  colourOnly(_mm_unpackhi_epi8(source, zero)));
+            if (!HasAlpha) result = _mm_andnot_si128(alphaBytes, result);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels + i), result);
+            continue;
+        }
         const __m128i target = _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + i));
         __m128i low = blendPair(_mm_unpacklo_epi8(source, zero), _mm_unpacklo_epi8(target, zero));
         __m128i high = blendPair(_mm_unpackhi_epi8(source, zero), _mm_unpackhi_epi8(target, zero));
@@ -175,6 +201,11 @@ bool RowSpan(glm::vec2 sOf, glm::vec2 tOf, float originX, float py, const SDL_Re
     endX = std::min(bounds.x + bounds.w, int(std::ceil(to - 0.5f)));
     return firstX < endX;
 }
+// A draw at zero alpha leaves every pixel as it was (a target without alpha would still have its
+// unused top byte cleared by the blend, so it is drawn).
+bool ShowsNothing(const SDL_Surface* target, std::uint8_t alpha, bool additive) {
+    return alpha == 0 && (additive || target->format->Amask != 0);
+}
 } // namespace
 
 bool SoftwareBlit::CanTarget(const SDL_Surface* target) {
@@ -185,7 +216,7 @@ bool SoftwareBlit::CanTarget(const SDL_Surface* target) {
 
 void SoftwareBlit::Copy(SDL_Surface* target, const SDL_Rect& clip, const SDL_Surface* source, const SDL_Rect& from,
                         const SDL_Rect& to, bool flipX, bool flipY, BlitTint tint, bool additive) {
-    if (to.w <= 0 || to.h <= 0 || from.w <= 0 || from.h <= 0) return;
+    if (to.w <= 0 || to.h <= 0 || from.w <= 0 || from.h <= 0 || ShowsNothing(target, tint.a, additive)) return;
     SDL_Rect bounds{0, 0, target->w, target->h}, visible{};
     if (!SDL_IntersectRect(&clip, &bounds, &bounds) || !SDL_IntersectRect(&to, &bounds, &visible)) return;
     static thread_local std::vector<std::ptrdiff_t> columns, rows;
@@ -207,6 +238,7 @@ void SoftwareBlit::Copy(SDL_Surface* target, const SDL_Rect& clip, const SDL_Sur
 }
 
 void SoftwareBlit::Fill(SDL_Surface* target, const SDL_Rect& clip, const SDL_Rect& rect, BlitTint colour, FillMode mode) {
+    if (mode != FillMode::Replace && ShowsNothing(target, colour.a, mode == FillMode::Add)) return;
     SDL_Rect bounds{0, 0, target->w, target->h}, visible{};
     if (!SDL_IntersectRect(&clip, &bounds, &bounds) || !SDL_IntersectRect(&rect, &bounds, &visible)) return;
     auto* targetPixels = static_cast<std::uint8_t*>(target->pixels);
@@ -232,7 +264,7 @@ void SoftwareBlit::CopyParallelogram(SDL_Surface* target, const SDL_Rect& clip, 
     // Corners: bottom-left, top-left, top-right, bottom-right; the quad is origin + s * side + t * up.
     const glm::vec2 origin = corners[0].position, up = corners[1].position - origin, side = corners[3].position - origin;
     const float determinant = side.x * up.y - side.y * up.x;
-    if (std::abs(determinant) < 1e-6f) return;
+    if (std::abs(determinant) < 1e-6f || ShowsNothing(target, tint.a, additive)) return;
     SDL_Rect bounds{0, 0, target->w, target->h};
     if (!SDL_IntersectRect(&clip, &bounds, &bounds)) return;
     float minY = origin.y, maxY = origin.y;

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 
 using namespace Engine;
 
@@ -24,6 +25,19 @@ SDL_Surface* PatternSurface(int width, int height) {
             texel[1] = std::uint8_t(x * 5 + y * 53);
             texel[2] = std::uint8_t(200 - x * 13);
             texel[3] = std::uint8_t((x + y) % 3 == 0 ? 255 : (x * 29 + y * 17) % 256);
+        }
+    return surface;
+}
+
+// The same colours with alpha in runs along each row (opaque, clear, then varying), as sprites
+// have them: whole groups of texels that cover or leave the pixels below.
+SDL_Surface* RunsSurface(int width, int height) {
+    SDL_Surface* surface = PatternSurface(width, height);
+    auto* p = static_cast<std::uint8_t*>(surface->pixels);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const int run = (x + y / 3) % 12;
+            if (run < 8) p[y * surface->pitch + x * 4 + 3] = run < 5 ? 255 : 0;
         }
     return surface;
 }
@@ -115,22 +129,24 @@ TEST(SoftwareBlit, CopiesMatchTheRenderersOwnScaledBlits) {
         {"mirrored", {0, 0, 16, 12}, {2, 1, 24, 18}, SDL_FLIP_HORIZONTAL, {}, false, 2},
         {"upside down", {0, 0, 16, 12}, {2, 1, 24, 18}, SDL_FLIP_VERTICAL, {}, false, 2},
     };
-    SDL_Surface* source = PatternSurface(16, 12);
-    // The test surfaces' byte order, and the window's with and without alpha.
-    for (Uint32 format : {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888}) {
-        for (const CopyCase& c : cases) {
-            SCOPED_TRACE(std::string(c.name) + " on " + SDL_GetPixelFormatName(format));
-            SDL_Surface* expected = RendererCopy(source, c, 32, 24, format);
-            SDL_Surface* actual = SDL_CreateRGBSurfaceWithFormat(0, 32, 24, 32, format);
-            PaintBackground(actual);
-            SoftwareBlit::Copy(actual, {0, 0, 32, 24}, source, c.from, c.to, c.flip & SDL_FLIP_HORIZONTAL,
-                               c.flip & SDL_FLIP_VERTICAL, c.tint, c.additive);
-            EXPECT_LE(WorstChannelDifference(expected, actual), c.tolerance);
-            SDL_FreeSurface(expected);
-            SDL_FreeSurface(actual);
-        }
+    const std::pair<const char*, SDL_Surface*> sources[] = {{"varying alpha", PatternSurface(16, 12)},
+                                                            {"alpha in runs", RunsSurface(16, 12)}};
+    for (auto [sourceName, source] : sources) {
+        // The test surfaces' byte order, and the window's with and without alpha.
+        for (Uint32 format : {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888})
+            for (const CopyCase& c : cases) {
+                SCOPED_TRACE(std::string(c.name) + " from " + sourceName + " on " + SDL_GetPixelFormatName(format));
+                SDL_Surface* expected = RendererCopy(source, c, 32, 24, format);
+                SDL_Surface* actual = SDL_CreateRGBSurfaceWithFormat(0, 32, 24, 32, format);
+                PaintBackground(actual);
+                SoftwareBlit::Copy(actual, {0, 0, 32, 24}, source, c.from, c.to, c.flip & SDL_FLIP_HORIZONTAL,
+                                   c.flip & SDL_FLIP_VERTICAL, c.tint, c.additive);
+                EXPECT_LE(WorstChannelDifference(expected, actual), c.tolerance);
+                SDL_FreeSurface(expected);
+                SDL_FreeSurface(actual);
+            }
+        SDL_FreeSurface(source);
     }
-    SDL_FreeSurface(source);
 }
 
 // Fills replace, blend or add exactly as the renderer's own fills do, in every target format.
