@@ -99,6 +99,18 @@ BENCHMARK(FrameWithOnlyTheBackground)->Unit(benchmark::kMillisecond);
 
 namespace {
 
+// Draws the loaded scene once (uploads and first-use work stay out of the figure), then once per
+// iteration, with the software renderer at the given size.
+void DrawSceneRepeatedly(benchmark::State& state, int width, int height) {
+    auto backend = SdlRenderBackend::Software(width, height);
+    SceneRenderer::PrepareFrame();
+    SceneRenderer::Render(*backend);
+    for (auto _ : state) {
+        SceneRenderer::PrepareFrame();
+        SceneRenderer::Render(*backend);
+    }
+}
+
 // The shipped battle scene of level 1 mid-fight (12 s in, seed 1), drawn again each iteration by
 // the software renderer at the screen size the benchmark asks for.
 void BattleFrame(benchmark::State& state, int width, int height) {
@@ -115,13 +127,7 @@ void BattleFrame(benchmark::State& state, int width, int height) {
     constexpr long long DrawnFrame = 600;
     settings.beforeFrame = [&](long long frame) {
         if (frame != DrawnFrame) return;
-        auto backend = SdlRenderBackend::Software(width, height);
-        SceneRenderer::PrepareFrame();
-        SceneRenderer::Render(*backend);  // uploads and first-use work stay out of the figure
-        for (auto _ : state) {
-            SceneRenderer::PrepareFrame();
-            SceneRenderer::Render(*backend);
-        }
+        DrawSceneRepeatedly(state, width, height);
     };
     Manager::HeadlessBattle::Run(settings);
     std::filesystem::remove_all(folder);
@@ -170,13 +176,7 @@ void MenuFrame(benchmark::State& state, int width, int height, bool cardPage) {
         state.SkipWithError("the menu did not open");
     } else {
         RunFrames(20);
-        auto backend = SdlRenderBackend::Software(width, height);
-        SceneRenderer::PrepareFrame();
-        SceneRenderer::Render(*backend);  // uploads and first-use work stay out of the figure
-        for (auto _ : state) {
-            SceneRenderer::PrepareFrame();
-            SceneRenderer::Render(*backend);
-        }
+        DrawSceneRepeatedly(state, width, height);
     }
     Presentation::Stop();
     Manager::ResetGameState();
