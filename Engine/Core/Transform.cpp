@@ -125,20 +125,11 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 void Transform::DetachFromParent() {
     MarkMoved();
     if (_parent) {
-        _parent->VacateChild(this);
+        std::erase(_parent->_children, this);
         _parent = nullptr;
     } else {
         World::DetachRoot(GetGameObject());
     }
-}
-
-void Transform::VacateChild(const Transform* child) {
-    auto it = std::find(_children.begin() + std::ptrdiff_t(_firstLiveChild), _children.end(), child);
-    if (it == _children.end()) return;
-    *it = nullptr;
-    ++_vacatedChildren;
-    while (_firstLiveChild < _children.size() && !_children[_firstLiveChild]) ++_firstLiveChild;
-    if (_vacatedChildren * 2 > _children.size()) CompactChildren();
 }
 
 Transform& Transform::Root() {
@@ -160,14 +151,12 @@ Transform* Transform::GetChild(int index) const {
 
 int Transform::GetSiblingIndex() const {
     if (!_parent) return 0;
-    _parent->CompactChildren();
     auto it = std::find(_parent->_children.begin(), _parent->_children.end(), this);
     return int(it - _parent->_children.begin());
 }
 
 void Transform::SetSiblingIndex(int index) {
     if (!_parent) return;
-    _parent->CompactChildren();
     auto& siblings = _parent->_children;
     std::erase(siblings, this);
     index = std::clamp(index, 0, int(siblings.size()));
@@ -185,7 +174,7 @@ Transform* Transform::Find(std::string_view path) const {
         std::string_view name = path.substr(0, slash);
         path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
         const Transform* next = nullptr;
-        for (Transform* child : node->Children())
+        for (Transform* child : node->_children)
             if (child->GetGameObject().Name() == name) {
                 next = child;
                 break;

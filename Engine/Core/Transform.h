@@ -63,15 +63,9 @@ public:
     Transform& Root();
     bool IsChildOf(const Transform& ancestor) const;
 
-    int ChildCount() const {
-        CompactChildren();
-        return int(_children.size());
-    }
+    int ChildCount() const { return int(_children.size()); }
     Transform* GetChild(int index) const;
-    const std::vector<Transform*>& Children() const {
-        CompactChildren();
-        return _children;
-    }
+    const std::vector<Transform*>& Children() const { return _children; }
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
@@ -90,19 +84,8 @@ private:
     void MarkMoved() {
         if (_placementStale) return;
         _placementStale = true;
-        for (Transform* child : _children)
-            if (child) child->MarkMoved();
+        for (Transform* child : _children) child->MarkMoved();
     }
-    // A child that leaves only empties its slot; the slots are closed up in one pass when the
-    // children are next asked for or half of them are empty, so many leaving (floating numbers
-    // under one canvas, oldest first) cost one pass, not one each.
-    void CompactChildren() const {
-        if (_vacatedChildren == 0) return;
-        std::erase(_children, nullptr);
-        _vacatedChildren = 0;
-        _firstLiveChild = 0;
-    }
-    void VacateChild(const Transform* child);
     void UpdateWorldPlacement() const;
 
     glm::vec3 _localPosition{0.0f};
@@ -110,10 +93,7 @@ private:
     glm::vec3 _localScale{1.0f};
     unsigned _positionWrites = 0;
     Transform* _parent = nullptr;
-    mutable std::vector<Transform*> _children;
-    mutable std::size_t _vacatedChildren = 0;
-    // Every slot before it is empty.
-    mutable std::size_t _firstLiveChild = 0;
+    std::vector<Transform*> _children;
     mutable bool _placementStale = true;
     mutable glm::mat4 _localToWorld{1.0f};
     mutable glm::quat _worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
