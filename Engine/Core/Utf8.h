@@ -4,7 +4,7 @@
 
 namespace Engine {
 
-// UTF-8 checks for text that came from outside (files, the command line) before it reaches a log.
+// UTF-8 sequence checks, shared by text layout and the log (which escapes what is not UTF-8).
 class Utf8 {
 public:
     // Byte length of the well-formed sequence at `at`, or 0 when the byte there starts none.

@@ -1,5 +1,7 @@
 #include "Engine/Render/TextLayout.h"
 
+#include "Engine/Core/Utf8.h"
+
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -109,21 +111,14 @@ std::vector<Line> BreakLines(const std::vector<Unit>& units, const TextLayoutSet
 } // namespace
 
 char32_t NextCodePoint(std::string_view text, std::size_t& i) {
-    auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-    unsigned char lead = byte(i);
-    int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
-    if (length == 0 || i + length > text.size()) {
+    const std::size_t length = Utf8::SequenceLength(text, i);
+    if (length == 0) {
         ++i;
-        return length == 1 ? lead : U'\uFFFD';
+        return U'\uFFFD';
     }
+    const auto lead = static_cast<unsigned char>(text[i]);
     char32_t c = length == 1 ? lead : lead & (0xFF >> (length + 1));
-    for (int k = 1; k < length; ++k) {
-        if ((byte(i + k) & 0xC0) != 0x80) {
-            ++i;
-            return U'\uFFFD';
-        }
-        c = (c << 6) | (byte(i + k) & 0x3F);
-    }
+    for (std::size_t k = 1; k < length; ++k) c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
     i += length;
     return c;
 }
