@@ -97,15 +97,16 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         Log::Error("SetParent refused for '" + self.Name() + "': the new parent is destroyed or inside it");
         return;
     }
-    glm::vec3 worldPosition = Position();
-    glm::quat worldRotation = Rotation();
-    glm::vec3 worldScale = LossyScale();
+    // Worked out only when kept: it costs the chain's matrices.
+    const glm::vec3 worldPosition = worldPositionStays ? Position() : glm::vec3(0.0f);
+    const glm::quat worldRotation = worldPositionStays ? Rotation() : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    const glm::vec3 worldScale = worldPositionStays ? LossyScale() : glm::vec3(1.0f);
     Scene* scene = parent ? parent->GetGameObject().GetScene() : self.GetScene();
 
     DetachFromParent();
     if (parent) {
         _parent = parent;
-        parent->_children.push_back(this);
+        parent->AddChild(this);
         World::MoveToScene(self, scene);
     } else {
         World::AttachRoot(self, scene);
@@ -125,11 +126,28 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 void Transform::DetachFromParent() {
     MarkMoved();
     if (_parent) {
-        std::erase(_parent->_children, this);
+        _parent->VacateSlot(_siblingSlot);
         _parent = nullptr;
     } else {
         World::DetachRoot(GetGameObject());
     }
+}
+
+void Transform::AddChild(Transform* child) {
+    child->_siblingSlot = _children.size();
+    _children.push_back(child);
+}
+
+void Transform::VacateSlot(std::size_t slot) {
+    _children[slot] = nullptr;
+    ++_vacantSlots;
+    if (_vacantSlots * 2 > _children.size()) CloseUpChildren();
+}
+
+void Transform::CloseUpChildren() const {
+    std::erase(_children, nullptr);
+    for (std::size_t i = 0; i < _children.size(); ++i) _children[i]->_siblingSlot = i;
+    _vacantSlots = 0;
 }
 
 Transform& Transform::Root() {
@@ -151,16 +169,18 @@ Transform* Transform::GetChild(int index) const {
 
 int Transform::GetSiblingIndex() const {
     if (!_parent) return 0;
-    auto it = std::find(_parent->_children.begin(), _parent->_children.end(), this);
-    return int(it - _parent->_children.begin());
+    _parent->Children();  // closes up the slots, so this one's is its index
+    return int(_siblingSlot);
 }
 
 void Transform::SetSiblingIndex(int index) {
     if (!_parent) return;
+    const std::size_t from = std::size_t(GetSiblingIndex());
     auto& siblings = _parent->_children;
-    std::erase(siblings, this);
-    index = std::clamp(index, 0, int(siblings.size()));
-    siblings.insert(siblings.begin() + index, this);
+    siblings.erase(siblings.begin() + std::ptrdiff_t(from));
+    const auto to = std::size_t(std::clamp(index, 0, int(siblings.size())));
+    siblings.insert(siblings.begin() + std::ptrdiff_t(to), this);
+    for (std::size_t i = std::min(from, to); i <= std::max(from, to); ++i) siblings[i]->_siblingSlot = i;
 }
 
 void Transform::SetAsLastSibling() {
@@ -174,7 +194,7 @@ Transform* Transform::Find(std::string_view path) const {
         std::string_view name = path.substr(0, slash);
         path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
         const Transform* next = nullptr;
-        for (Transform* child : node->_children)
+        for (Transform* child : node->Children())
             if (child->GetGameObject().Name() == name) {
                 next = child;
                 break;

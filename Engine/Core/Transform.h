@@ -63,9 +63,12 @@ public:
     Transform& Root();
     bool IsChildOf(const Transform& ancestor) const;
 
-    int ChildCount() const { return int(_children.size()); }
+    int ChildCount() const { return int(Children().size()); }
     Transform* GetChild(int index) const;
-    const std::vector<Transform*>& Children() const { return _children; }
+    const std::vector<Transform*>& Children() const {
+        if (_vacantSlots) CloseUpChildren();
+        return _children;
+    }
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
@@ -84,17 +87,17 @@ private:
     void MarkMoved() {
         if (_placementStale) return;
         _placementStale = true;
-        for (Transform* child : _children) child->MarkMoved();
+        for (Transform* child : _children)
+            if (child) child->MarkMoved();
     }
     void UpdateWorldPlacement() const;
+    void AddChild(Transform* child);
+    // A leaving child empties the slot it knows it holds; the slots are closed up, in order, when
+    // the children are next read or half are empty. Many labels leaving one canvas in a frame so
+    // cost one pass over it, not a search and a shift each.
+    void VacateSlot(std::size_t slot);
+    void CloseUpChildren() const;
 
-    glm::vec3 _localPosition{0.0f};
-    glm::vec3 _localEulerAngles{0.0f};
-    glm::vec3 _localScale{1.0f};
-    unsigned _positionWrites = 0;
-    Transform* _parent = nullptr;
-    std::vector<Transform*> _children;
-    mutable bool _placementStale = true;
     mutable glm::mat4 _localToWorld{1.0f};
     mutable glm::quat _worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
     // Worked out from the world placement on first use after it changes.
@@ -102,6 +105,19 @@ private:
     mutable bool _eulerKnown = false;
     mutable glm::mat4 _worldToLocal{1.0f};
     mutable glm::vec3 _worldEuler{0.0f};
+    // May hold empty slots (null) until closed up; read it through Children().
+    mutable std::vector<Transform*> _children;
+    mutable std::size_t _vacantSlots = 0;
+    // This transform's index in its parent's _children.
+    std::size_t _siblingSlot = 0;
+    glm::vec3 _localEulerAngles{0.0f};
+    glm::vec3 _localScale{1.0f};
+    // Last, beside a subclass's own fields: what moving an element every frame reads and writes, so
+    // thousands of floating labels moving each step touch few cache lines each.
+    glm::vec3 _localPosition{0.0f};
+    unsigned _positionWrites = 0;
+    Transform* _parent = nullptr;
+    mutable bool _placementStale = true;
 };
 
 } // namespace Engine

@@ -3,6 +3,7 @@
 #include "Engine/Math/Rotation.h"
 
 #include <glm/gtc/epsilon.hpp>
+#include <random>
 
 using namespace Engine;
 
@@ -141,6 +142,57 @@ TEST_F(TransformTest, ChildrenThatLeaveLeaveNoGapsAndTheRestKeepTheirOrder) {
     Destroy(canvas.Get());
     World::FlushDestroyed();
     EXPECT_FALSE(labels[8]);
+}
+
+// A long mixed run of arrivals, departures (destroyed or moved away), returns and moves within the
+// list, with reads only now and then so several changes pile up between them, checked against a
+// plain list of the names after each read.
+TEST_F(TransformTest, SiblingOrderAndIndicesFollowEveryChangeLikeAPlainList) {
+    Ref<GameObject> canvas = GameObject::Create("canvas");
+    Ref<GameObject> elsewhere = GameObject::Create("elsewhere");
+    Transform& parent = canvas->GetTransform();
+    std::vector<Ref<GameObject>> model;
+    std::vector<Ref<GameObject>> away;
+    std::mt19937 random(7);
+    auto pick = [&random](std::size_t size) { return std::size_t(random() % size); };
+    int made = 0;
+    for (int step = 0; step < 600; ++step) {
+        const unsigned op = random() % 10;
+        if (op < 4 || model.empty()) {
+            model.push_back(GameObject::Create(std::to_string(made++), &parent));
+        } else if (op < 6) {
+            const std::size_t at = pick(model.size());
+            Destroy(model[at].Get());
+            model.erase(model.begin() + std::ptrdiff_t(at));
+        } else if (op == 6) {
+            const std::size_t at = pick(model.size());
+            model[at]->GetTransform().SetParent(&elsewhere->GetTransform());
+            away.push_back(model[at]);
+            model.erase(model.begin() + std::ptrdiff_t(at));
+        } else if (op == 7 && !away.empty()) {
+            const std::size_t at = pick(away.size());
+            away[at]->GetTransform().SetParent(&parent);
+            model.push_back(away[at]);
+            away.erase(away.begin() + std::ptrdiff_t(at));
+        } else if (op == 8) {
+            const std::size_t from = pick(model.size());
+            const int to = int(random() % (model.size() + 4)) - 2;
+            Ref<GameObject> moved = model[from];
+            moved->GetTransform().SetSiblingIndex(to);
+            model.erase(model.begin() + std::ptrdiff_t(from));
+            model.insert(model.begin() + std::clamp<std::ptrdiff_t>(to, 0, std::ptrdiff_t(model.size())), moved);
+        }
+        if (random() % 4) continue;
+        SCOPED_TRACE("step " + std::to_string(step));
+        ASSERT_EQ(parent.ChildCount(), int(model.size()));
+        for (std::size_t i = 0; i < model.size(); ++i) {
+            EXPECT_EQ(parent.GetChild(int(i)), &model[i]->GetTransform());
+            EXPECT_EQ(model[i]->GetTransform().GetSiblingIndex(), int(i));
+        }
+    }
+    std::vector<Transform*> expected;
+    for (const Ref<GameObject>& child : model) expected.push_back(&child->GetTransform());
+    EXPECT_EQ(parent.Children(), expected);
 }
 
 } // namespace
