@@ -27,6 +27,7 @@ std::vector<Scene*> SearchOrder() {
 GameObject::GameObject(std::string name, std::unique_ptr<Transform> transform) : _name(std::move(name)) {
     transform->_gameObject = this;
     _transform = transform.get();
+    _components.reserve(4);  // room for the usual few components in one allocation
     _components.push_back(std::move(transform));
 }
 

@@ -4,6 +4,7 @@
 #include "Engine/Core/TypeName.h"
 
 #include <algorithm>
+#include <span>
 
 namespace Engine {
 namespace {
@@ -21,11 +22,34 @@ struct WorldState {
     Scene* active = nullptr;
     Scene* persistent = nullptr;
     bool dirty = false;
+    // How many entries of each list were destroyed since the last flush, so the flush can stop
+    // looking once it has found them all.
+    std::size_t deadComponents = 0;
+    std::size_t deadFixedSteppers = 0;
+    std::size_t deadUpdaters = 0;
+    std::size_t deadLateUpdaters = 0;
+    std::size_t deadObjects = 0;
 };
 
 WorldState& State() {
     static WorldState state;
     return state;
+}
+
+// Erases the dead entries of list, of which there are at most `dead`; once that many are found
+// the rest is moved down as one block without looking at it.
+template <typename T, typename IsDead> void EraseDead(std::vector<T>& list, std::size_t& dead, IsDead isDead) {
+    std::size_t left = dead;
+    dead = 0;
+    if (left == 0) return;
+    auto out = std::find_if(list.begin(), list.end(), isDead);
+    if (out == list.end()) return;
+    auto in = std::next(out);
+    for (--left; in != list.end() && left > 0; ++in) {
+        if (isDead(*in)) --left;
+        else *out++ = std::move(*in);
+    }
+    list.erase(std::move(in, list.end(), out), list.end());
 }
 
 Scene& AddScene(std::string name, int buildIndex) {
@@ -75,6 +99,7 @@ public:
     static void Teardown(Component& c) {
         if (c._destroyed) return;
         c._destroyed = true;
+        CountDead(c);
         if (c._enableDispatched) {
             c._enableDispatched = false;
             Call(c, "OnDisable", [&] { c.OnDisable(); });
@@ -111,16 +136,33 @@ public:
         Call(c, "Start", [&] { c.Start(); });
     }
 
-    static void ComputeActive(GameObject& object, bool parentActive, std::vector<GameObject*>& changed) {
+    // Whether the object's activity in the hierarchy changed.
+    static bool UpdateActive(GameObject& object, bool parentActive) {
         bool active = !object._destroyed && object._activeSelf && parentActive;
-        if (active != object._activeInHierarchy) {
-            object._activeInHierarchy = active;
-            changed.push_back(&object);
-        }
-        for (Transform* child : object.GetTransform().Children()) ComputeActive(child->GetGameObject(), active, changed);
+        if (active == object._activeInHierarchy) return false;
+        object._activeInHierarchy = active;
+        return true;
+    }
+
+    static void ComputeActive(GameObject& object, bool parentActive, std::vector<GameObject*>& changed) {
+        if (UpdateActive(object, parentActive)) changed.push_back(&object);
+        for (Transform* child : object.GetTransform().Children())
+            ComputeActive(child->GetGameObject(), object._activeInHierarchy, changed);
+    }
+
+    static void SyncComponents(GameObject& object) {
+        for (std::size_t i = 0; i < object._components.size(); ++i) Sync(*object._components[i]);
     }
 
     static bool Started(const Component& c) { return c._started; }
+    // Every component is in the ordered list and in the list of each hook it overrides.
+    static void CountDead(const Component& c) {
+        WorldState& state = State();
+        ++state.deadComponents;
+        if (c._frameHooks & Component::FixedUpdateHook) ++state.deadFixedSteppers;
+        if (c._frameHooks & Component::UpdateHook) ++state.deadUpdaters;
+        if (c._frameHooks & Component::LateUpdateHook) ++state.deadLateUpdaters;
+    }
     static void FixedUpdate(Component& c) { Call(c, "FixedUpdate", [&] { c.FixedUpdate(); }); }
     static void Update(Component& c) { Call(c, "Update", [&] { c.Update(); }); }
     static void LateUpdate(Component& c) { Call(c, "LateUpdate", [&] { c.LateUpdate(); }); }
@@ -215,13 +257,13 @@ void World::FlushDestroyed() {
     if (!state.dirty) return;
     state.dirty = false;
     auto destroyed = [](Component* c) { return c->IsDestroyed(); };
-    std::erase_if(state.ordered, destroyed);
-    std::erase_if(state.fixedSteppers, destroyed);
-    std::erase_if(state.updaters, destroyed);
-    std::erase_if(state.lateUpdaters, destroyed);
+    EraseDead(state.ordered, state.deadComponents, destroyed);
+    EraseDead(state.fixedSteppers, state.deadFixedSteppers, destroyed);
+    EraseDead(state.updaters, state.deadUpdaters, destroyed);
+    EraseDead(state.lateUpdaters, state.deadLateUpdaters, destroyed);
     std::erase_if(state.pendingStarts, [](const Ref<Component>& ref) { return !ref; });
     state.graveyard.clear();
-    std::erase_if(state.objects, [](const std::unique_ptr<GameObject>& o) { return o->IsDestroyed(); });
+    EraseDead(state.objects, state.deadObjects, [](const std::unique_ptr<GameObject>& o) { return o->IsDestroyed(); });
     std::erase_if(state.scenes, [&](const std::unique_ptr<Scene>& s) {
         return s->_unloaded && s.get() != state.active && s.get() != state.persistent;
     });
@@ -229,9 +271,13 @@ void World::FlushDestroyed() {
 
 void World::Destroy(GameObject& object) {
     if (object._destroyed) return;
-    std::vector<GameObject*> tree;
-    CollectTree(object, tree);
+    // A lone object (a floating label, say) needs no list of its tree.
+    GameObject* lone = &object;
+    std::vector<GameObject*> collected;
+    if (!object.GetTransform().Children().empty()) CollectTree(object, collected);
+    const std::span<GameObject* const> tree = collected.empty() ? std::span<GameObject* const>(&lone, 1) : collected;
     for (GameObject* node : tree) node->_destroyed = true;
+    State().deadObjects += tree.size();
     for (auto it = tree.rbegin(); it != tree.rend(); ++it)
         for (std::size_t i = 0; i < (*it)->_components.size(); ++i) Lifecycle::Teardown(*(*it)->_components[i]);
     object._transform->DetachFromParent();
@@ -308,14 +354,16 @@ void World::RefreshActive(GameObject& object) {
     if (object.IsDestroyed()) return;
     Transform* parent = object.GetTransform().Parent();
     bool parentActive = parent ? parent->GetGameObject().ActiveInHierarchy() : (object._scene && object._scene->_running);
+    if (object.GetTransform().Children().empty()) {
+        // A lone object, as most new ones are: nothing to collect, and no hook has run yet that could destroy it.
+        if (Lifecycle::UpdateActive(object, parentActive)) Lifecycle::SyncComponents(object);
+        return;
+    }
     std::vector<GameObject*> changed;
     Lifecycle::ComputeActive(object, parentActive, changed);
     std::vector<Ref<GameObject>> refs(changed.begin(), changed.end());
-    for (Ref<GameObject>& ref : refs) {
-        GameObject* node = ref.Get();
-        if (!node) continue;
-        for (std::size_t i = 0; i < node->_components.size(); ++i) Lifecycle::Sync(*node->_components[i]);
-    }
+    for (Ref<GameObject>& ref : refs)
+        if (GameObject* node = ref.Get()) Lifecycle::SyncComponents(*node);
 }
 
 void World::SyncComponent(Component& component) { Lifecycle::Sync(component); }

@@ -118,6 +118,43 @@ TEST_F(LifecycleTest, DestroyMarksAtOnceFreesAtEndOfFrameAndIsHarmlessTwice) {
     EXPECT_EQ(World::ObjectCount(), 0);
 }
 
+// Objects and lone components destroyed all through the lists (first, last, neighbours, one by
+// another's Update), over several frames: the flush leaves exactly the living, still in creation order.
+TEST_F(LifecycleTest, FlushingScatteredDestroysLeavesTheLivingSteppingInOrder) {
+    struct Killer : Component {
+        Ref<Component> victim;
+        void Update() override { Destroy(victim); }
+    };
+    std::vector<Ref<GameObject>> objects;
+    std::vector<Ref<Recorder>> recorders;
+    for (int i = 0; i < 12; ++i) {
+        objects.push_back(GameObject::Create(std::to_string(i)));
+        recorders.push_back(objects.back()->AddComponent<Recorder>());
+        recorders.back()->tag = std::to_string(i);
+    }
+    objects[5]->AddComponent<Killer>()->victim = recorders[9];
+    Frame();
+    auto expectStepping = [&](const std::vector<int>& living) {
+        TakeJournal();
+        Frame();
+        Journal expected;
+        for (const char* hook : {".FixedUpdate", ".Update", ".LateUpdate"})
+            for (int i : living) expected.push_back(std::to_string(i) + hook);
+        EXPECT_EQ(TakeJournal(), expected);
+    };
+    for (int i : {0, 3, 4, 11}) Destroy(objects[std::size_t(i)]);
+    Destroy(recorders[7]);
+    World::FlushDestroyed();
+    EXPECT_EQ(World::ObjectCount(), 8);
+    expectStepping({1, 2, 5, 6, 8, 10});  // 9 went in the first frame's Update
+    World::FlushDestroyed();  // nothing new to free
+    Destroy(objects[1]);
+    Destroy(objects[10]);
+    expectStepping({2, 5, 6, 8});
+    EXPECT_EQ(World::ObjectCount(), 6);
+    EXPECT_EQ(World::ComponentCount(), 6 + 4 + 1);  // transforms, recorders, the killer
+}
+
 TEST_F(LifecycleTest, DestroyingAComponentLeavesItsObject) {
     Ref<GameObject> object = GameObject::Create("a");
     Ref<Recorder> recorder = object->AddComponent<Recorder>();
