@@ -19,8 +19,9 @@ Object::~Object() {
 int Object::KindIndexOf(const std::type_info& type) {
     // Keyed by the type's identity; a type seen under two names only gets two entries.
     static std::unordered_map<const std::type_info*, int> kinds;
-    auto [it, added] = kinds.emplace(&type, int(kinds.size()));
-    return it->second;
+    // Looked up before adding: emplacing would make a node every time, then throw it away.
+    if (auto known = kinds.find(&type); known != kinds.end()) return known->second;
+    return kinds.emplace(&type, int(kinds.size())).first->second;
 }
 
 } // namespace Engine

@@ -41,7 +41,7 @@ public:
     // Checked against the type each time: during construction and destruction the type is a base's.
     int KindIndex() const {
         const std::type_info& type = typeid(*this);
-        if (_kindType != &type) {
+        if (_kindType != &type) [[unlikely]] {
             _kindType = &type;
             _kind = KindIndexOf(type);
         }
@@ -72,6 +72,15 @@ template <typename T> struct CastCache {
     static constexpr std::ptrdiff_t NotAMatch = PTRDIFF_MIN + 1;
     static inline std::vector<std::ptrdiff_t> offsets;
 };
+
+// The first cast of a kind, kept out of line so the cached path stays a few instructions.
+template <typename T, typename From> [[gnu::noinline]] std::ptrdiff_t LearnCast(From* from, std::size_t kind, char* whole) {
+    using Cache = CastCache<std::remove_cv_t<T>>;
+    if (kind >= Cache::offsets.size()) Cache::offsets.resize(kind + 1, Cache::Unknown);
+    T* cast = dynamic_cast<T*>(from);
+    Cache::offsets[kind] = cast ? reinterpret_cast<char*>(const_cast<std::remove_cv_t<T>*>(cast)) - whole : Cache::NotAMatch;
+    return Cache::offsets[kind];
+}
 } // namespace Detail
 
 // dynamic_cast with the answer kept per dynamic type: libstdc++ walks the class tree comparing type
@@ -84,13 +93,10 @@ T* FastCast(From* from) {
     using Cache = Detail::CastCache<std::remove_cv_t<T>>;
     const Object* object = from;
     const auto kind = std::size_t(object->KindIndex());
-    if (kind >= Cache::offsets.size()) Cache::offsets.resize(kind + 1, Cache::Unknown);
-    std::ptrdiff_t& offset = Cache::offsets[kind];
     auto* whole = static_cast<char*>(const_cast<void*>(dynamic_cast<const void*>(object)));
-    if (offset == Cache::Unknown) {
-        T* cast = dynamic_cast<T*>(from);
-        offset = cast ? reinterpret_cast<char*>(const_cast<std::remove_cv_t<T>*>(cast)) - whole : Cache::NotAMatch;
-    }
+    std::ptrdiff_t offset = kind < Cache::offsets.size() ? Cache::offsets[kind] : Cache::Unknown;
+    if (offset == Cache::Unknown) [[unlikely]]
+        offset = Detail::LearnCast<T>(from, kind, whole);
     if (offset == Cache::NotAMatch) return nullptr;
     return reinterpret_cast<T*>(whole + offset);
 }

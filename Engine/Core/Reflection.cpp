@@ -7,6 +7,7 @@
 #include "Engine/Resources/Resources.h"
 
 #include <charconv>
+#include <optional>
 #include <stdexcept>
 #include <unordered_set>
 #include <cmath>
@@ -19,6 +20,8 @@ struct Registry {
     std::vector<std::unique_ptr<TypeInfo>> types;
     std::unordered_map<std::string, const TypeInfo*> byName;
     std::unordered_map<std::type_index, const TypeInfo*> byType;
+    // By Object::KindIndex; empty where not looked up yet.
+    std::vector<std::optional<const TypeInfo*>> byKind;
 };
 
 Registry& TheRegistry() {
@@ -216,12 +219,21 @@ void TypeRegistry::Add(TypeInfo info) {
     const TypeInfo* added = registry.types.back().get();
     registry.byName[added->name] = added;
     registry.byType.emplace(added->type, added);
+    registry.byKind.clear();
 }
 
 const TypeInfo* TypeRegistry::Find(std::string_view name) {
     auto& byName = TheRegistry().byName;
     auto it = byName.find(std::string(name));
     return it == byName.end() ? nullptr : it->second;
+}
+
+const TypeInfo* TypeRegistry::FindFor(const Object& object) {
+    auto& byKind = TheRegistry().byKind;
+    const auto kind = std::size_t(object.KindIndex());
+    if (kind >= byKind.size()) byKind.resize(kind + 1);
+    if (!byKind[kind]) byKind[kind] = Find(typeid(object));
+    return *byKind[kind];
 }
 
 const TypeInfo* TypeRegistry::Find(const std::type_info& type) {

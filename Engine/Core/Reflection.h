@@ -374,7 +374,8 @@ public:
     static void Add(TypeInfo info);
     static const TypeInfo* Find(std::string_view name);
     static const TypeInfo* Find(const std::type_info& type);
-    static const TypeInfo* FindFor(const Object& object) { return Find(typeid(object)); }
+    // The object's dynamic type, kept per kind of object (instantiating a template asks for every part).
+    static const TypeInfo* FindFor(const Object& object);
 
     template <typename T> static bool Register(std::string name) {
         static_assert(std::is_base_of_v<Object, T>, "only engine objects are registered by name");
@@ -387,7 +388,7 @@ public:
                 return std::unique_ptr<Object>(made);
             };
         }
-        info.cast = [](Object* object) -> void* { return dynamic_cast<T*>(object); };
+        info.cast = [](Object* object) -> void* { return FastCast<T>(object); };
         Add(std::move(info));
         return true;
     }
