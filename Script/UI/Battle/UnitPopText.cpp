@@ -23,9 +23,14 @@ bool UnitPopText::Step(float delta) {
     if (anchor == glm::vec3(0.0f)) anchor = target->GetTransform().Position();
     const float progress = ease((totalDuration - duration) / totalDuration);
     const glm::vec3 placed(anchor.x * 100.0f, anchor.y * 100.0f + popHeight * progress, 0.0f);
-    if (auto* rect = Engine::FastCast<Engine::RectTransform>(&GetTransform())) rect->SetAnchoredPosition({placed.x, placed.y});
-    const glm::vec3 local = GetTransform().LocalPosition();
-    GetTransform().SetLocalPosition({local.x, local.y, 0.0f});
+    if (!_transform) {
+        _transform = &GetTransform();
+        _rect = Engine::FastCast<Engine::RectTransform>(_transform);
+    }
+    if (_rect) _rect->SetAnchoredPosition({placed.x, placed.y});
+    // Placing keeps the depth; it is put back to zero only when something has changed it.
+    const glm::vec3 local = _transform->LocalPosition();
+    if (local.z != 0.0f || std::signbit(local.z)) _transform->SetLocalPosition({local.x, local.y, 0.0f});
     duration -= delta;
     if (duration > 0.0f) return true;
     Engine::Destroy(&GetGameObject());

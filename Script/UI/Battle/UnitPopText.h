@@ -4,6 +4,11 @@
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Reflection.h"
 
+namespace Engine {
+class RectTransform;
+class Transform;
+}
+
 // Rises a floating label over its fighter's anchor and removes it when its time is up.
 class UnitPopText : public Engine::Component {
 public:
@@ -25,4 +30,9 @@ public:
 
 protected:
     void Update() override;
+
+private:
+    // Looked up once (an object keeps its transform for life): thousands of labels step each frame.
+    Engine::Transform* _transform = nullptr;
+    Engine::RectTransform* _rect = nullptr;
 };

@@ -89,6 +89,30 @@ TEST_F(PopTextTest, LabelsRiseByTheRootOfElapsedSecondOverTheirAnchor) {
     }
 }
 
+// A step puts a label back on the canvas's plane whatever moved it off, and labels keep coming
+// after the resources let go of their templates (a reload, a new root).
+TEST_F(PopTextTest, LabelsStayOnTheCanvasPlaneAndOutliveAReloadOfTheirTemplates) {
+    pops->PopUpNumberOnCharacter(fighter, 7, true, false);
+    Engine::Ref<UnitPopText> label = Labels().back();
+    ASSERT_TRUE(label->Step(0.25f));
+    const glm::vec3 placed = label->GetTransform().LocalPosition();
+    for (float depth : {5.0f, -0.0f}) {
+        label->GetTransform().SetLocalPosition({placed.x, placed.y, depth});
+        ASSERT_TRUE(label->Step(0.0f));
+        const float z = label->GetTransform().LocalPosition().z;
+        EXPECT_EQ(z, 0.0f);
+        EXPECT_FALSE(std::signbit(z)) << "a plain zero, as every step writes";
+    }
+
+    Engine::Resources::UnloadAll();
+    Engine::World::FlushDestroyed();
+    pops->PopUpNumberOnCharacter(fighter, 8, true, false);
+    Engine::Ref<UnitPopText> after = Labels().back();
+    ASSERT_NE(after.Get(), label.Get());
+    EXPECT_EQ(after->GetComponent<Engine::Text>()->text, "8");
+    EXPECT_TRUE(after->Step(0.25f));
+}
+
 TEST_F(PopTextTest, LabelEndsWithItsTimeOrItsFighterAndHoldsWhilePaused) {
     pops->PopUpStringOnCharacter(fighter, "a", {}, 30, 10, 0.5f);
     Engine::Ref<UnitPopText> timed = Labels().back();
