@@ -13,12 +13,14 @@ namespace Battle {
 namespace {
 ChaState* FighterOf(const ObjectRef& object) { return object ? SceneVariants::GetActor(object->Name()) : nullptr; }
 
-// Hooks may add or remove buffs, so the count is read again before each buff.
-template <typename Call>
-void ForEachBuff(ChaState* cha, Call call) {
+// Runs one hook of each of the fighter's buffs that has it. Hooks may add or remove buffs, so the
+// count is read again before each buff, and a buff is held while its hook runs.
+template <typename Hook, typename... Args>
+void CallBuffHooks(ChaState* cha, Hook BuffModel::*hook, Args&... args) {
     for (std::size_t i = 0; i < cha->buffs.size(); ++i) {
+        if (!(cha->buffs[i]->model.*hook)) continue;
         BuffObjRef buff = cha->buffs[i];
-        call(buff);
+        (buff->model.*hook)(buff, args...);
     }
 }
 } // namespace
@@ -46,21 +48,11 @@ void DamageManager::DealWithDamage(DamageInfoRef dInfo) {
     if (!target || target->dead) return;
     ChaState* attacker = FighterOf(dInfo->attacker);
 
-    if (attacker)
-        ForEachBuff(attacker, [&](const BuffObjRef& buff) {
-            if (buff->model.onHit) buff->model.onHit(buff, dInfo, target);
-        });
-    ForEachBuff(target, [&](const BuffObjRef& buff) {
-        if (buff->model.onBeHurt) buff->model.onBeHurt(buff, dInfo, attacker);
-    });
+    if (attacker) CallBuffHooks(attacker, &BuffModel::onHit, dInfo, target);
+    CallBuffHooks(target, &BuffModel::onBeHurt, dInfo, attacker);
     if (target->CanBeKilledByDamageInfo(*dInfo)) {
-        if (attacker)
-            ForEachBuff(attacker, [&](const BuffObjRef& buff) {
-                if (buff->model.onKill) buff->model.onKill(buff, dInfo, target);
-            });
-        ForEachBuff(target, [&](const BuffObjRef& buff) {
-            if (buff->model.onBeKilled) buff->model.onBeKilled(buff, dInfo, attacker);
-        });
+        if (attacker) CallBuffHooks(attacker, &BuffModel::onKill, dInfo, target);
+        CallBuffHooks(target, &BuffModel::onBeKilled, dInfo, attacker);
     }
 
     const bool asHeal = dInfo->isHeal();
