@@ -36,8 +36,7 @@ public:
                       BlendMode blend) override;
     void SetClip(const std::optional<ClipRect>& clip) override;
     void Present() override;
-    bool HidesEverythingBelow(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
-                              BlendMode blend, const std::optional<ClipRect>& clip) override;
+    std::optional<QuadFootprint> FootprintOf(const Texture* texture, const Vertex* corners, BlendMode blend) override;
 
     bool IsSoftware() const { return _surface != nullptr || _softwareWindow; }
     // The software target; null for a window renderer.
