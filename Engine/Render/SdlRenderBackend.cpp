@@ -21,7 +21,6 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* surface,
 
 SdlRenderBackend::~SdlRenderBackend() {
     for (auto& [id, entry] : _uploaded) SDL_DestroyTexture(entry.texture);
-    for (auto& [id, entry] : _prescaled) SDL_DestroyTexture(entry.texture);
     SDL_DestroyRenderer(_renderer);
     if (_surface) SDL_FreeSurface(_surface);
 }
@@ -259,7 +258,6 @@ bool SdlRenderBackend::DrawAsRectangles(const Texture* texture, SDL_Texture* sdl
         }
         const SDL_Rect& source = quad.source;
         const int flip = quad.flip;
-        if (IsPlain(quad, blend) && DrawPrescaled(*texture, source, target)) continue;
         if (CopyInSoftware(*texture, source, target, flip, {r, g, b, a}, blend)) continue;
         SDL_SetTextureColorMod(sdlTexture, r, g, b);
         SDL_SetTextureAlphaMod(sdlTexture, a);
@@ -288,7 +286,7 @@ std::optional<QuadFootprint> SdlRenderBackend::FootprintOf(const Texture* textur
         // The renderer's own straight copy, which may keep the target's alpha: never a cover, and
         // a pixel more all round for its own rounding.
         return QuadFootprint{{placed.x - 1, placed.y - 1, placed.w + 2, placed.h + 2}, {}};
-    // Our copies and the prescaled copy: opaque texels under an opaque tint replace what is below.
+    // Our copies: opaque texels under an opaque tint replace what is below.
     const ClipRect copied = ToClipRect(placed);
     return QuadFootprint{copied, opaqueTint && texture->IsOpaque() ? copied : ClipRect{}};
 }
@@ -336,50 +334,6 @@ bool SdlRenderBackend::CopyInSoftware(const Texture& texture, const SDL_Rect& so
     return true;
 }
 
-bool SdlRenderBackend::DrawPrescaled(const Texture& texture, const SDL_Rect& source, const SDL_FRect& target) {
-    if (!IsSoftware()) return false;  // a GPU scales for free
-    // The software renderer places a copy at whole pixels, dropping the fractions.
-    const SDL_Rect placed = WholePixels(target);
-    if (IsStraight(placed, source)) return false;  // already a straight copy
-    glm::ivec2 output = OutputSize();
-    if (std::int64_t(placed.w) * placed.h * 4 < std::int64_t(output.x) * output.y) return false;
-    if (!texture.IsOpaque()) return false;
-    SDL_Texture* scaled = Prescaled(texture, source, placed.w, placed.h);
-    if (!scaled) return false;
-    SDL_RenderCopy(_renderer, scaled, nullptr, &placed);
-    return true;
-}
-
-SDL_Texture* SdlRenderBackend::Prescaled(const Texture& texture, const SDL_Rect& source, int width, int height) {
-    auto found = _prescaled.find(texture.Id());
-    if (found != _prescaled.end()) {
-        Prescale& kept = found->second;
-        if (SDL_RectEquals(&kept.source, &source) && kept.width == width && kept.height == height) return kept.texture;
-        SDL_DestroyTexture(kept.texture);
-        _prescaled.erase(found);
-    }
-    SDL_Surface* pixels = texture.Surface();
-    if (!pixels) return nullptr;
-    // Kept in the target's own format, so each frame's copy is a straight one.
-    SDL_Surface* output = SoftwareTarget();
-    if (!output) return nullptr;
-    SDL_Surface* stretched = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, output->format->format);
-    if (!stretched) return nullptr;
-    SDL_BlendMode previous = SDL_BLENDMODE_NONE;
-    SDL_GetSurfaceBlendMode(pixels, &previous);
-    SDL_SetSurfaceBlendMode(pixels, SDL_BLENDMODE_NONE);
-    SDL_Rect from = source;
-    bool copied = SDL_BlitScaled(pixels, &from, stretched, nullptr) == 0;
-    SDL_SetSurfaceBlendMode(pixels, previous);
-    SDL_Texture* uploaded = copied ? SDL_CreateTextureFromSurface(_renderer, stretched) : nullptr;
-    SDL_FreeSurface(stretched);
-    if (!uploaded) return nullptr;
-    // Opaque pixels over anything are themselves: no blending needed.
-    SDL_SetTextureBlendMode(uploaded, SDL_BLENDMODE_NONE);
-    _prescaled[texture.Id()] = {texture.weak_from_this(), source, width, height, uploaded};
-    return uploaded;
-}
-
 void SdlRenderBackend::SetClip(const std::optional<ClipRect>& clip) {
     if (!clip) {
         _clip.reset();
@@ -404,7 +358,6 @@ void SdlRenderBackend::DropDeadTextures() {
         return true;
     };
     std::erase_if(_uploaded, dead);
-    std::erase_if(_prescaled, dead);
 }
 
 SDL_Surface* SdlRenderBackend::ReadPixels() const {

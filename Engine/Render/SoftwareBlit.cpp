@@ -236,6 +236,28 @@ bool RowSpan(glm::vec2 sOf, glm::vec2 tOf, float originX, float py, const SDL_Re
     endX = std::min(bounds.x + bounds.w, int(std::ceil(to - 0.5f)));
     return firstX < endX;
 }
+// The texels of one row of a scaled copy, by their byte offsets within the source row. Arguments
+// by value: read through the caller's references they would be reloaded after every store.
+void FetchColumns(Uint32* texels, int count, const std::uint8_t* sourceRow, const std::ptrdiff_t* columns) {
+    for (int i = 0; i < count; ++i) std::memcpy(texels + i, sourceRow + columns[i], 4);
+}
+
+// The texels of one row of a turned copy: texel coordinates start at `at` and step along the row.
+void FetchAlong(Uint32* texels, int count, glm::vec2 at, glm::vec2 step, const std::uint8_t* pixels,
+                std::ptrdiff_t pitch, int lastU, int lastV) {
+    for (int i = 0; i < count; ++i, at += step) {
+        const int u = std::clamp(int(at.x), 0, lastU), v = std::clamp(int(at.y), 0, lastV);
+        std::memcpy(texels + i, pixels + std::ptrdiff_t(v) * pitch + std::ptrdiff_t(u) * 4, 4);
+    }
+}
+
+// Whether every texel of the row is opaque.
+bool AllOpaque(const Uint32* texels, int count) {
+    std::uint8_t alpha = 255;
+    for (int i = 0; i < count; ++i) alpha &= reinterpret_cast<const std::uint8_t*>(texels + i)[3];
+    return alpha == 255;
+}
+
 // A draw at zero alpha leaves every pixel as it was (a target without alpha would still have its
 // unused top byte cleared by the blend, so it is drawn).
 bool ShowsNothing(const SDL_Surface* target, std::uint8_t alpha, bool additive) {
@@ -261,20 +283,29 @@ void SoftwareBlit::Copy(SDL_Surface* target, const SDL_Rect& clip, const SDL_Sur
     fetched.resize(std::size_t(visible.w));
     const auto* sourcePixels = static_cast<const std::uint8_t*>(source->pixels);
     auto* targetPixels = static_cast<std::uint8_t*>(target->pixels);
-    // Plain pointers: through the thread-local vectors the loop would reload them every texel.
     const std::ptrdiff_t* column = columns.data() + (visible.x - to.x);
     Uint32* texels = fetched.data();
     const int width = visible.w;
+    // Opaque texels under an opaque tint give pixels that do not depend on what was there.
+    const bool replaces = !additive && tint.a == 255;
     WithComposer(target->format, tint, additive, [&](auto composer) {
         const std::uint8_t* fetchedRow = nullptr;
+        const Uint32* drawnRow = nullptr;  // the last row drawn, when it replaced its pixels
         for (int y = visible.y; y < visible.y + visible.h; ++y) {
             const std::uint8_t* sourceRow = sourcePixels + rows[std::size_t(y - to.y)];
-            auto* row = reinterpret_cast<Uint32*>(targetPixels + std::ptrdiff_t(y) * target->pitch);
-            // An enlarged copy shows each source row on several target rows: fetched once.
-            if (sourceRow != fetchedRow)
-                for (int i = 0; i < width; ++i) std::memcpy(texels + i, sourceRow + column[i], 4);
-            fetchedRow = sourceRow;
-            composer.Row(row + visible.x, texels, width, tint);
+            auto* row = reinterpret_cast<Uint32*>(targetPixels + std::ptrdiff_t(y) * target->pitch) + visible.x;
+            // An enlarged copy shows each source row on several target rows: fetched once, and
+            // when its texels all replace what lies below, the row drawn last is the row to draw.
+            if (sourceRow == fetchedRow && drawnRow) {
+                std::memcpy(row, drawnRow, std::size_t(width) * 4);
+                continue;
+            }
+            if (sourceRow != fetchedRow) {
+                FetchColumns(texels, width, sourceRow, column);
+                fetchedRow = sourceRow;
+            }
+            composer.Row(row, texels, width, tint);
+            drawnRow = replaces && AllOpaque(texels, width) ? row : nullptr;
         }
     });
 }
@@ -340,12 +371,8 @@ void SoftwareBlit::CopyParallelogram(SDL_Surface* target, const SDL_Rect& clip, 
             const glm::vec2 p{float(firstX) + 0.5f - origin.x, py};
             glm::vec2 texelAt = uv0 * glm::vec2(width, height) + glm::dot(sOf, p) * texelPerS + glm::dot(tOf, p) * texelPerT;
             auto* row = reinterpret_cast<Uint32*>(targetPixels + std::ptrdiff_t(y) * target->pitch);
-            Uint32* texels = fetched.data();
-            for (int x = firstX; x < endX; ++x, texelAt += texelStep) {
-                const int u = std::clamp(int(texelAt.x), 0, source->w - 1), v = std::clamp(int(texelAt.y), 0, source->h - 1);
-                std::memcpy(texels + (x - firstX), sourcePixels + std::ptrdiff_t(v) * source->pitch + std::ptrdiff_t(u) * 4, 4);
-            }
-            composer.Row(row + firstX, texels, endX - firstX, tint);
+            FetchAlong(fetched.data(), endX - firstX, texelAt, texelStep, sourcePixels, source->pitch, source->w - 1, source->h - 1);
+            composer.Row(row + firstX, fetched.data(), endX - firstX, tint);
         }
     });
 }

@@ -116,11 +116,14 @@ TEST(SoftwareBlit, CopiesMatchTheRenderersOwnScaledBlits) {
         {"additive", {0, 0, 16, 12}, {0, 0, 21, 13}, SDL_FLIP_NONE, {160, 176, 192, 141}, true},
         {"off the edges", {0, 0, 16, 12}, {-9, -5, 50, 40}, SDL_FLIP_NONE, {}, false},
         {"tinted at one to one", {0, 0, 16, 12}, {5, 6, 16, 12}, SDL_FLIP_NONE, {90, 200, 255, 255}, false},
+        {"tinted and enlarged", {2, 1, 7, 5}, {3, 2, 23, 17}, SDL_FLIP_NONE, {198, 120, 60, 255}, false},
         {"mirrored", {0, 0, 16, 12}, {2, 1, 24, 18}, SDL_FLIP_HORIZONTAL, {}, false, 2},
         {"upside down", {0, 0, 16, 12}, {2, 1, 24, 18}, SDL_FLIP_VERTICAL, {}, false, 2},
     };
+    // Opaque rows of an enlarged copy are drawn once and copied to the rows that repeat them.
     const std::pair<const char*, SDL_Surface*> sources[] = {{"varying alpha", PatternSurface(16, 12)},
-                                                            {"alpha in runs", RunsSurface(16, 12)}};
+                                                            {"alpha in runs", RunsSurface(16, 12)},
+                                                            {"opaque", PatternSurface(16, 12, true)}};
     for (auto [sourceName, source] : sources) {
         // The test surfaces' byte order, and the window's with and without alpha.
         for (Uint32 format : {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888})
@@ -265,9 +268,9 @@ TEST(SoftwareBlit, ParallelogramsPlaceTexelsWhereTheTurnPutsThem) {
     for (SDL_Surface* s : {source, turned, reference}) SDL_FreeSurface(s);
 }
 
-// A backdrop (a large opaque image stretched over the screen) is scaled once and kept; what shows
-// is the renderer's own scaled copy, also after the screen changes size.
-TEST(SoftwareBlit, BackdropsScaledOnceShowTheSamePixelsAtEverySize) {
+// A backdrop (a large opaque image stretched over the screen), whose enlarged rows are drawn once
+// and copied, shows the renderer's own scaled copy, also after the screen changes size.
+TEST(SoftwareBlit, BackdropsShowTheRenderersOwnScaledCopyAtEverySize) {
     SDL_Surface* pattern = PatternSurface(8, 6, true);
     auto texture = Texture::FromSurface(SDL_ConvertSurfaceFormat(pattern, SDL_PIXELFORMAT_RGBA32, 0), "backdrop");
     auto backend = SdlRenderBackend::Software(40, 30);
