@@ -140,8 +140,9 @@ glm::vec2 Canvas::WorldToScreen(const glm::vec3& world) const {
 }
 
 void Canvas::FitToScreen() {
+    if (renderMode == RenderMode::WorldSpace) return;
     auto* rect = FastCast<RectTransform>(&GetTransform());
-    if (!rect || renderMode == RenderMode::WorldSpace) return;
+    if (!rect) return;
     float scale = ScaleFactor();
     glm::vec2 screen(float(Screen::Width()), float(Screen::Height()));
     rect->SetAnchors(glm::vec2(0.0f), glm::vec2(0.0f));
@@ -163,7 +164,9 @@ void Canvas::FitToScreen() {
 
 void Canvas::Collect(std::vector<CanvasItem>& out) const { CollectFrom(*this, GetTransform(), std::nullopt, out); }
 
-std::vector<Canvas*> Canvas::RootCanvasesInOrder() {
+std::vector<Canvas*> Canvas::RootCanvasesInOrder() { return KeptRootOrder(); }
+
+const std::vector<Canvas*>& Canvas::KeptRootOrder() {
     // The last answer, with what it was worked out from: asked every frame, and the same canvases,
     // roots and sort keys give the same order.
     struct Kept {
@@ -180,7 +183,8 @@ std::vector<Canvas*> Canvas::RootCanvasesInOrder() {
         same = kept.keys[i] == std::make_pair(kept.roots[i]->renderMode, kept.roots[i]->sortingOrder);
     if (same) return kept.roots;
 
-    std::vector<Canvas*> roots;
+    std::vector<Canvas*>& roots = kept.roots;
+    roots.clear();
     kept.rootFlags.clear();
     for (Canvas* canvas : enabled) {
         kept.rootFlags.push_back(canvas->IsRootCanvas());
@@ -194,12 +198,12 @@ std::vector<Canvas*> Canvas::RootCanvasesInOrder() {
     kept.keys.clear();
     for (const Canvas* root : roots) kept.keys.emplace_back(root->renderMode, root->sortingOrder);
     kept.changes = CanvasChanges();
-    kept.roots = roots;
     return roots;
 }
 
 void Canvas::FitRootCanvases() {
-    for (Canvas* canvas : RootCanvasesInOrder()) canvas->FitToScreen();
+    // Fitting makes, moves and destroys no canvas, so the kept order can be walked as it is.
+    for (Canvas* canvas : KeptRootOrder()) canvas->FitToScreen();
 }
 
 void Canvas::UpdateCanvases() {
