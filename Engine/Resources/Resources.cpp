@@ -51,7 +51,9 @@ struct ResourceState {
 };
 
 ResourceState& State() {
-    static ResourceState state;
+    // Never destroyed: freeing the kept parsed files one by one would be the last thing every
+    // process does, for nothing.
+    static ResourceState& state = *new ResourceState;
     return state;
 }
 

@@ -164,9 +164,7 @@ void Canvas::FitToScreen() {
 
 void Canvas::Collect(std::vector<CanvasItem>& out) const { CollectFrom(*this, GetTransform(), std::nullopt, out); }
 
-std::vector<Canvas*> Canvas::RootCanvasesInOrder() { return KeptRootOrder(); }
-
-const std::vector<Canvas*>& Canvas::KeptRootOrder() {
+std::vector<Canvas*> Canvas::RootCanvasesInOrder() {
     // The last answer, with what it was worked out from: asked every frame, and the same canvases,
     // roots and sort keys give the same order.
     struct Kept {
@@ -183,8 +181,7 @@ const std::vector<Canvas*>& Canvas::KeptRootOrder() {
         same = kept.keys[i] == std::make_pair(kept.roots[i]->renderMode, kept.roots[i]->sortingOrder);
     if (same) return kept.roots;
 
-    std::vector<Canvas*>& roots = kept.roots;
-    roots.clear();
+    std::vector<Canvas*> roots;
     kept.rootFlags.clear();
     for (Canvas* canvas : enabled) {
         kept.rootFlags.push_back(canvas->IsRootCanvas());
@@ -198,12 +195,15 @@ const std::vector<Canvas*>& Canvas::KeptRootOrder() {
     kept.keys.clear();
     for (const Canvas* root : roots) kept.keys.emplace_back(root->renderMode, root->sortingOrder);
     kept.changes = CanvasChanges();
+    kept.roots = roots;
     return roots;
 }
 
 void Canvas::FitRootCanvases() {
-    // Fitting makes, moves and destroys no canvas, so the kept order can be walked as it is.
-    for (Canvas* canvas : KeptRootOrder()) canvas->FitToScreen();
+    // Only screen canvases are fitted, each on its own (no root sits under another), so neither the
+    // world canvases nor the drawing order need looking at.
+    for (Canvas* canvas : Enabled())
+        if (canvas->renderMode != RenderMode::WorldSpace && canvas->IsRootCanvas()) canvas->FitToScreen();
 }
 
 void Canvas::UpdateCanvases() {

@@ -63,8 +63,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    // The order RootCanvasesInOrder answers with, kept until a canvas, a root or a sort key changes.
-    static const std::vector<Canvas*>& KeptRootOrder();
     void FitToScreen();
     bool ChainUnchanged() const;
 
