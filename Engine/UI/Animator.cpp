@@ -4,6 +4,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Reflection.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Platform/Audience.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/RectTransform.h"
@@ -114,7 +115,7 @@ void Animator::KeepTargetsCurrent() {
 
 void Animator::Apply() {
     const AnimationState* state = Current();
-    if (!state) return;
+    if (!state || (onlySeen && !Audience::Present())) return;
     if (std::any_of(state->tracks.begin(), state->tracks.end(), [](const AnimationTrack& track) {
             return track.property == AnimatedProperty::Alpha || track.property == AnimatedProperty::Color;
         }))

@@ -61,6 +61,9 @@ public:
     std::string defaultState;
     float speed = 1.0f;
     bool useUnscaledTime = false;
+    // Set on an effect's look, which nothing but the screen reads: with nobody watching its pose is
+    // left unwritten, while its clock runs on for whoever waits on it.
+    bool onlySeen = false;
 
     // Starts a state at a normalised time; without one, a state already playing carries on.
     // An unknown name is logged and changes nothing.
