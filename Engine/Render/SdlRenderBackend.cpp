@@ -327,11 +327,37 @@ bool SdlRenderBackend::CopyInSoftware(const Texture& texture, const SDL_Rect& so
     if (IsPlain({target, source, flip, tint}, blend) && IsStraight(placed, source)) return false;
     SDL_Surface* pixels = texture.Surface();
     if (!pixels || !SoftwareBlit::CanTarget(SoftwareTarget())) return false;
+    const bool flipX = flip & SDL_FLIP_HORIZONTAL;
+    const SoftwareBlit::PickedColumns* picked = PickedColumnsFor(texture, source, placed.w, flipX);
     DrawInSoftware([&](SDL_Surface* output, const SDL_Rect& clip) {
-        SoftwareBlit::Copy(output, clip, pixels, source, placed, flip & SDL_FLIP_HORIZONTAL, flip & SDL_FLIP_VERTICAL,
-                           tint, blend == BlendMode::Additive);
+        SoftwareBlit::Copy(output, clip, pixels, source, placed, flipX, flip & SDL_FLIP_VERTICAL, tint,
+                           blend == BlendMode::Additive, picked);
     });
     return true;
+}
+
+std::size_t SdlRenderBackend::ColumnsKeyHash::operator()(const ColumnsKey& key) const {
+    std::size_t hash = std::hash<std::uint64_t>()(key.texture);
+    for (int value : {key.from.x, key.from.y, key.from.w, key.from.h, key.width, int(key.flipX)})
+        hash = hash * 1000003u ^ std::hash<int>()(value);
+    return hash;
+}
+
+const SoftwareBlit::PickedColumns* SdlRenderBackend::PickedColumnsFor(const Texture& texture, const SDL_Rect& source,
+                                                                      int width, bool flipX) {
+    // A copy not scaled across reads its source rows as they are; a huge one is not worth the memory.
+    constexpr std::int64_t MostTexels = 1 << 21;
+    if ((source.w == width && !flipX) || std::int64_t(source.h) * width > MostTexels) return nullptr;
+    const ColumnsKey key{texture.Id(), source, width, flipX};
+    auto [found, added] = _picked.try_emplace(key);
+    Picked& entry = found->second;
+    // Picked only when drawn again on a later frame: a copy whose size changes every frame (a
+    // sprite growing) would pick them for nothing.
+    if (added) entry.owner = texture.weak_from_this();
+    else if (entry.columns.width == 0 && entry.lastFrame < _frame && texture.Surface())
+        SoftwareBlit::PickColumns(texture.Surface(), source, width, flipX, entry.columns);
+    entry.lastFrame = _frame;
+    return entry.columns.width ? &entry.columns : nullptr;
 }
 
 void SdlRenderBackend::SetClip(const std::optional<ClipRect>& clip) {
@@ -348,6 +374,7 @@ void SdlRenderBackend::SetClip(const std::optional<ClipRect>& clip) {
 void SdlRenderBackend::Present() {
     if (!_surface) SDL_RenderPresent(_renderer);
     else SDL_RenderFlush(_renderer);
+    ++_frame;
     DropDeadTextures();
 }
 
@@ -358,6 +385,8 @@ void SdlRenderBackend::DropDeadTextures() {
         return true;
     };
     std::erase_if(_uploaded, dead);
+    // Picked columns go with their texture, or when the copy was not drawn in the last frame.
+    std::erase_if(_picked, [&](const auto& item) { return item.second.owner.expired() || item.second.lastFrame + 1 < _frame; });
 }
 
 SDL_Surface* SdlRenderBackend::ReadPixels() const {

@@ -65,6 +65,10 @@ private:
     // A scaled, tinted or flipped copy done by our own blitter in software; false when it is not.
     bool CopyInSoftware(const Texture& texture, const SDL_Rect& source, const SDL_FRect& target, int flip,
                         BlitTint tint, BlendMode blend);
+    // The columns a scaled copy of this texture shows, once it is drawn the same way on a second
+    // frame; null before, or when not worth keeping.
+    const SoftwareBlit::PickedColumns* PickedColumnsFor(const Texture& texture, const SDL_Rect& source, int width,
+                                                        bool flipX);
     void DropDeadTextures();
 
     struct Uploaded {
@@ -78,6 +82,26 @@ private:
     std::optional<SDL_Rect> _clip;  // what SetClip last asked, in output pixels
     bool _softwareWindow = false;
     std::unordered_map<std::uint64_t, Uploaded> _uploaded;
+    struct ColumnsKey {
+        std::uint64_t texture = 0;
+        SDL_Rect from{};
+        int width = 0;
+        bool flipX = false;
+        bool operator==(const ColumnsKey& other) const {
+            return texture == other.texture && SDL_RectEquals(&from, &other.from) && width == other.width &&
+                   flipX == other.flipX;
+        }
+    };
+    struct ColumnsKeyHash {
+        std::size_t operator()(const ColumnsKey& key) const;
+    };
+    struct Picked {
+        std::weak_ptr<const Texture> owner;
+        SoftwareBlit::PickedColumns columns;
+        std::uint64_t lastFrame = 0;  // the last frame a copy used them
+    };
+    std::unordered_map<ColumnsKey, Picked, ColumnsKeyHash> _picked;
+    std::uint64_t _frame = 0;  // frames presented
     std::vector<unsigned char> _scratch;
 };
 

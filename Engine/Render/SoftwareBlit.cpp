@@ -205,16 +205,17 @@ void WithComposer(const SDL_PixelFormat* format, const BlitTint& tint, bool addi
               : WithBlend<Layout<false, false>, false>(tint, additive, loop);
 }
 
-// Texel indices along one axis for every target pixel: 16.16 steps starting half a step in.
-// Each index is multiplied by stride (bytes per texel, or per row).
+// Texel indices along one axis for the target pixels [first, first + count) of a copy targetLength
+// long: 16.16 steps starting half a step in. Each index is multiplied by stride (bytes per texel,
+// or per row). Only the pixels a clip leaves are worked out.
 void MapAxis(std::vector<std::ptrdiff_t>& out, int sourceStart, int sourceLength, int targetLength, bool flip,
-             std::ptrdiff_t stride) {
-    out.resize(std::size_t(targetLength));
+             std::ptrdiff_t stride, int first, int count) {
+    out.resize(std::size_t(count));
     const Uint32 step = Uint32((std::int64_t(sourceLength) << 16) / targetLength);
-    Uint32 position = step / 2;
-    for (int i = 0; i < targetLength; ++i, position += step) {
-        int texel = std::min(int(position >> 16), sourceLength - 1);
-        out[std::size_t(flip ? targetLength - 1 - i : i)] = (sourceStart + texel) * stride;
+    for (int i = 0; i < count; ++i) {
+        const int pixel = flip ? targetLength - 1 - (first + i) : first + i;
+        const Uint32 position = step / 2 + Uint32(pixel) * step;
+        out[std::size_t(i)] = (sourceStart + std::min(int(position >> 16), sourceLength - 1)) * stride;
     }
 }
 // The pixels of row py (relative to the quad's origin) whose centres have s and t both in [0, 1),
@@ -271,39 +272,59 @@ bool SoftwareBlit::CanTarget(const SDL_Surface* target) {
     return (IsRedLow(f) || IsRedHigh(f)) && (f->Amask == 0 || f->Amask == 0xFF000000u);
 }
 
+void SoftwareBlit::PickColumns(const SDL_Surface* source, const SDL_Rect& from, int width, bool flipX, PickedColumns& out) {
+    static thread_local std::vector<std::ptrdiff_t> columns;
+    MapAxis(columns, from.x, from.w, width, flipX, 4, 0, width);
+    out.width = width;
+    out.texels.resize(std::size_t(from.h) * std::size_t(width));
+    const auto* sourcePixels = static_cast<const std::uint8_t*>(source->pixels);
+    for (int y = 0; y < from.h; ++y)
+        FetchColumns(out.texels.data() + std::size_t(y) * std::size_t(width), width,
+                     sourcePixels + std::ptrdiff_t(from.y + y) * source->pitch, columns.data());
+}
+
 void SoftwareBlit::Copy(SDL_Surface* target, const SDL_Rect& clip, const SDL_Surface* source, const SDL_Rect& from,
-                        const SDL_Rect& to, bool flipX, bool flipY, BlitTint tint, bool additive) {
+                        const SDL_Rect& to, bool flipX, bool flipY, BlitTint tint, bool additive,
+                        const PickedColumns* picked) {
     if (to.w <= 0 || to.h <= 0 || from.w <= 0 || from.h <= 0 || ShowsNothing(target, tint.a, additive)) return;
     SDL_Rect bounds{0, 0, target->w, target->h}, visible{};
     if (!SDL_IntersectRect(&clip, &bounds, &bounds) || !SDL_IntersectRect(&to, &bounds, &visible)) return;
+    if (picked && picked->width != to.w) picked = nullptr;
+    // Where each visible row's texels start: a row of the picked columns, a source row read as it
+    // is when the copy is not scaled across, or a source row to fetch the columns from.
+    const bool straight = from.w == to.w && !flipX;
+    const bool gather = !picked && !straight;
+    const auto* sourcePixels = static_cast<const std::uint8_t*>(source->pixels);
+    const std::uint8_t* base = picked ? reinterpret_cast<const std::uint8_t*>(picked->texels.data()) + std::ptrdiff_t(visible.x - to.x) * 4
+                               : straight ? sourcePixels + std::ptrdiff_t(from.x + visible.x - to.x) * 4
+                                          : sourcePixels;
     static thread_local std::vector<std::ptrdiff_t> columns, rows;
-    MapAxis(columns, from.x, from.w, to.w, flipX, 4);
-    MapAxis(rows, from.y, from.h, to.h, flipY, source->pitch);
+    if (gather) MapAxis(columns, from.x, from.w, to.w, flipX, 4, visible.x - to.x, visible.w);
+    MapAxis(rows, picked ? 0 : from.y, from.h, to.h, flipY, picked ? std::ptrdiff_t(to.w) * 4 : source->pitch,
+            visible.y - to.y, visible.h);
     static thread_local std::vector<Uint32> fetched;
     fetched.resize(std::size_t(visible.w));
-    const auto* sourcePixels = static_cast<const std::uint8_t*>(source->pixels);
     auto* targetPixels = static_cast<std::uint8_t*>(target->pixels);
-    const std::ptrdiff_t* column = columns.data() + (visible.x - to.x);
-    Uint32* texels = fetched.data();
+    const std::ptrdiff_t* column = columns.data();
+    Uint32* buffer = fetched.data();
     const int width = visible.w;
     // Opaque texels under an opaque tint give pixels that do not depend on what was there.
     const bool replaces = !additive && tint.a == 255;
     WithComposer(target->format, tint, additive, [&](auto composer) {
-        const std::uint8_t* fetchedRow = nullptr;
+        const std::uint8_t* lastRow = nullptr;
         const Uint32* drawnRow = nullptr;  // the last row drawn, when it replaced its pixels
         for (int y = visible.y; y < visible.y + visible.h; ++y) {
-            const std::uint8_t* sourceRow = sourcePixels + rows[std::size_t(y - to.y)];
+            const std::uint8_t* sourceRow = base + rows[std::size_t(y - visible.y)];
             auto* row = reinterpret_cast<Uint32*>(targetPixels + std::ptrdiff_t(y) * target->pitch) + visible.x;
             // An enlarged copy shows each source row on several target rows: fetched once, and
             // when its texels all replace what lies below, the row drawn last is the row to draw.
-            if (sourceRow == fetchedRow && drawnRow) {
+            if (sourceRow == lastRow && drawnRow) {
                 std::memcpy(row, drawnRow, std::size_t(width) * 4);
                 continue;
             }
-            if (sourceRow != fetchedRow) {
-                FetchColumns(texels, width, sourceRow, column);
-                fetchedRow = sourceRow;
-            }
+            if (gather && sourceRow != lastRow) FetchColumns(buffer, width, sourceRow, column);
+            lastRow = sourceRow;
+            const Uint32* texels = gather ? buffer : reinterpret_cast<const Uint32*>(sourceRow);
             composer.Row(row, texels, width, tint);
             drawnRow = replaces && AllOpaque(texels, width) ? row : nullptr;
         }

@@ -135,8 +135,15 @@ TEST(SoftwareBlit, CopiesMatchTheRenderersOwnScaledBlits) {
                 SoftwareBlit::Copy(actual, {0, 0, 32, 24}, source, c.from, c.to, c.flip & SDL_FLIP_HORIZONTAL,
                                    c.flip & SDL_FLIP_VERTICAL, c.tint, c.additive);
                 EXPECT_LE(WorstChannelDifference(expected, actual), c.tolerance);
-                SDL_FreeSurface(expected);
-                SDL_FreeSurface(actual);
+                // Columns picked once and read back give the same bytes as fetching them.
+                SoftwareBlit::PickedColumns picked;
+                SoftwareBlit::PickColumns(source, c.from, c.to.w, c.flip & SDL_FLIP_HORIZONTAL, picked);
+                SDL_Surface* fromPicked = SDL_CreateRGBSurfaceWithFormat(0, 32, 24, 32, format);
+                PaintBackground(fromPicked);
+                SoftwareBlit::Copy(fromPicked, {0, 0, 32, 24}, source, c.from, c.to, c.flip & SDL_FLIP_HORIZONTAL,
+                                   c.flip & SDL_FLIP_VERTICAL, c.tint, c.additive, &picked);
+                EXPECT_EQ(DifferingPixels(actual, fromPicked), 0);
+                for (SDL_Surface* s : {expected, actual, fromPicked}) SDL_FreeSurface(s);
             }
         SDL_FreeSurface(source);
     }
