@@ -36,8 +36,7 @@ public:
                       BlendMode blend) override;
     void SetClip(const std::optional<ClipRect>& clip) override;
     void Present() override;
-    bool HidesEverythingBelow(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
-                              BlendMode blend, const std::optional<ClipRect>& clip) override;
+    std::optional<QuadFootprint> FootprintOf(const Texture* texture, const Vertex* corners, BlendMode blend) override;
 
     bool IsSoftware() const { return _surface != nullptr || _softwareWindow; }
     // The software target; null for a window renderer.
@@ -66,10 +65,6 @@ private:
     // A scaled, tinted or flipped copy done by our own blitter in software; false when it is not.
     bool CopyInSoftware(const Texture& texture, const SDL_Rect& source, const SDL_FRect& target, int flip,
                         BlitTint tint, BlendMode blend);
-    // A large opaque image stretched with a white tint (a backdrop) is scaled once and then copied
-    // straight each frame; false when the quad is not such a draw.
-    bool DrawPrescaled(const Texture& texture, const SDL_Rect& source, const SDL_FRect& target);
-    SDL_Texture* Prescaled(const Texture& texture, const SDL_Rect& source, int width, int height);
     void DropDeadTextures();
 
     struct Uploaded {
@@ -83,15 +78,6 @@ private:
     std::optional<SDL_Rect> _clip;  // what SetClip last asked, in output pixels
     bool _softwareWindow = false;
     std::unordered_map<std::uint64_t, Uploaded> _uploaded;
-    // One scaled copy per texture: the size it was last drawn at.
-    struct Prescale {
-        std::weak_ptr<const Texture> owner;
-        SDL_Rect source{};
-        int width = 0;
-        int height = 0;
-        SDL_Texture* texture = nullptr;
-    };
-    std::unordered_map<std::uint64_t, Prescale> _prescaled;
     std::vector<unsigned char> _scratch;
 };
 

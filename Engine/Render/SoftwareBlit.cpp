@@ -93,6 +93,31 @@ int BlendFour(Uint32* pixels, const Uint32* texels, int count, const BlitTint& t
     }
     return i;
 }
+
+// One colour blended over four pixels at a time, as BlendFour blends four texels of that colour:
+// the colour's share is the same for every pixel, so only the part kept from below is worked out.
+// Returns how many pixels it did (a multiple of four).
+template <bool RedLow, bool HasAlpha>
+int BlendColourFour(Uint32* pixels, int count, const BlitTint& colour) {
+    const short alpha = short(colour.a);
+    auto share = [&](std::uint8_t channel) { return short(Div255(Uint32(channel) * colour.a)); };
+    const short first = share(RedLow ? colour.r : colour.b), second = share(colour.g), third = share(RedLow ? colour.b : colour.r);
+    const __m128i shown = _mm_setr_epi16(first, second, third, alpha, first, second, third, alpha);
+    const __m128i keep = _mm_set1_epi16(short(255 - colour.a));
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i alphaBytes = _mm_set1_epi32(int(0xFF000000u));
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        auto* at = reinterpret_cast<__m128i*>(pixels + i);
+        const __m128i target = _mm_loadu_si128(at);
+        const __m128i low = _mm_add_epi16(shown, Div255Lanes(_mm_mullo_epi16(keep, _mm_unpacklo_epi8(target, zero))));
+        const __m128i high = _mm_add_epi16(shown, Div255Lanes(_mm_mullo_epi16(keep, _mm_unpackhi_epi8(target, zero))));
+        __m128i result = _mm_packus_epi16(low, high);
+        if (!HasAlpha) result = _mm_andnot_si128(alphaBytes, result);
+        _mm_storeu_si128(at, result);
+    }
+    return i;
+}
 #endif
 
 // One texel over one target pixel: tinted, then alpha-blended or added, rounding as integer / 255.
@@ -133,6 +158,16 @@ struct Composer {
         Uint32 result = (dr << Out::R) | (dg << Out::G) | (db << Out::B);
         if (HasAlpha) result |= da << Out::A;
         pixel = result;
+    }
+
+    // A row of pixels under one colour (an alpha-blended fill: the colour is the texel, untinted).
+    static void ColourRow(Uint32* pixels, int count, const BlitTint& colour) {
+        int done = 0;
+#if defined(__SSE2__)
+        if constexpr (!Tinted && !Additive) done = BlendColourFour<Out::R == 0, HasAlpha>(pixels, count, colour);
+#endif
+        const std::uint8_t texel[4] = {colour.r, colour.g, colour.b, colour.a};
+        for (int i = done; i < count; ++i) Apply(pixels[i], texel, BlitTint{});
     }
 
     // A row of texels (RGBA bytes, already fetched) over a row of pixels.
@@ -201,6 +236,28 @@ bool RowSpan(glm::vec2 sOf, glm::vec2 tOf, float originX, float py, const SDL_Re
     endX = std::min(bounds.x + bounds.w, int(std::ceil(to - 0.5f)));
     return firstX < endX;
 }
+// The texels of one row of a scaled copy, by their byte offsets within the source row. Arguments
+// by value: read through the caller's references they would be reloaded after every store.
+void FetchColumns(Uint32* texels, int count, const std::uint8_t* sourceRow, const std::ptrdiff_t* columns) {
+    for (int i = 0; i < count; ++i) std::memcpy(texels + i, sourceRow + columns[i], 4);
+}
+
+// The texels of one row of a turned copy: texel coordinates start at `at` and step along the row.
+void FetchAlong(Uint32* texels, int count, glm::vec2 at, glm::vec2 step, const std::uint8_t* pixels,
+                std::ptrdiff_t pitch, int lastU, int lastV) {
+    for (int i = 0; i < count; ++i, at += step) {
+        const int u = std::clamp(int(at.x), 0, lastU), v = std::clamp(int(at.y), 0, lastV);
+        std::memcpy(texels + i, pixels + std::ptrdiff_t(v) * pitch + std::ptrdiff_t(u) * 4, 4);
+    }
+}
+
+// Whether every texel of the row is opaque.
+bool AllOpaque(const Uint32* texels, int count) {
+    std::uint8_t alpha = 255;
+    for (int i = 0; i < count; ++i) alpha &= reinterpret_cast<const std::uint8_t*>(texels + i)[3];
+    return alpha == 255;
+}
+
 // A draw at zero alpha leaves every pixel as it was (a target without alpha would still have its
 // unused top byte cleared by the blend, so it is drawn).
 bool ShowsNothing(const SDL_Surface* target, std::uint8_t alpha, bool additive) {
@@ -226,13 +283,29 @@ void SoftwareBlit::Copy(SDL_Surface* target, const SDL_Rect& clip, const SDL_Sur
     fetched.resize(std::size_t(visible.w));
     const auto* sourcePixels = static_cast<const std::uint8_t*>(source->pixels);
     auto* targetPixels = static_cast<std::uint8_t*>(target->pixels);
+    const std::ptrdiff_t* column = columns.data() + (visible.x - to.x);
+    Uint32* texels = fetched.data();
+    const int width = visible.w;
+    // Opaque texels under an opaque tint give pixels that do not depend on what was there.
+    const bool replaces = !additive && tint.a == 255;
     WithComposer(target->format, tint, additive, [&](auto composer) {
+        const std::uint8_t* fetchedRow = nullptr;
+        const Uint32* drawnRow = nullptr;  // the last row drawn, when it replaced its pixels
         for (int y = visible.y; y < visible.y + visible.h; ++y) {
             const std::uint8_t* sourceRow = sourcePixels + rows[std::size_t(y - to.y)];
-            auto* row = reinterpret_cast<Uint32*>(targetPixels + std::ptrdiff_t(y) * target->pitch);
-            const std::ptrdiff_t* column = columns.data() + (visible.x - to.x);
-            for (int i = 0; i < visible.w; ++i) std::memcpy(&fetched[std::size_t(i)], sourceRow + column[i], 4);
-            composer.Row(row + visible.x, fetched.data(), visible.w, tint);
+            auto* row = reinterpret_cast<Uint32*>(targetPixels + std::ptrdiff_t(y) * target->pitch) + visible.x;
+            // An enlarged copy shows each source row on several target rows: fetched once, and
+            // when its texels all replace what lies below, the row drawn last is the row to draw.
+            if (sourceRow == fetchedRow && drawnRow) {
+                std::memcpy(row, drawnRow, std::size_t(width) * 4);
+                continue;
+            }
+            if (sourceRow != fetchedRow) {
+                FetchColumns(texels, width, sourceRow, column);
+                fetchedRow = sourceRow;
+            }
+            composer.Row(row, texels, width, tint);
+            drawnRow = replaces && AllOpaque(texels, width) ? row : nullptr;
         }
     });
 }
@@ -248,7 +321,13 @@ void SoftwareBlit::Fill(SDL_Surface* target, const SDL_Rect& clip, const SDL_Rec
         for (int y = visible.y; y < visible.y + visible.h; ++y) std::fill_n(rowAt(y), visible.w, value);
         return;
     }
-    // A fill is a copy of one texel of that colour.
+    if (mode == FillMode::Blend) {
+        WithComposer(target->format, BlitTint{}, false, [&](auto composer) {
+            for (int y = visible.y; y < visible.y + visible.h; ++y) composer.ColourRow(rowAt(y), visible.w, colour);
+        });
+        return;
+    }
+    // An added fill is a copy of one texel of that colour.
     const std::uint8_t texel[4] = {colour.r, colour.g, colour.b, colour.a};
     Uint32 packed = 0;
     std::memcpy(&packed, texel, 4);
@@ -292,10 +371,7 @@ void SoftwareBlit::CopyParallelogram(SDL_Surface* target, const SDL_Rect& clip, 
             const glm::vec2 p{float(firstX) + 0.5f - origin.x, py};
             glm::vec2 texelAt = uv0 * glm::vec2(width, height) + glm::dot(sOf, p) * texelPerS + glm::dot(tOf, p) * texelPerT;
             auto* row = reinterpret_cast<Uint32*>(targetPixels + std::ptrdiff_t(y) * target->pitch);
-            for (int x = firstX; x < endX; ++x, texelAt += texelStep) {
-                const int u = std::clamp(int(texelAt.x), 0, source->w - 1), v = std::clamp(int(texelAt.y), 0, source->h - 1);
-                std::memcpy(&fetched[std::size_t(x - firstX)], sourcePixels + std::ptrdiff_t(v) * source->pitch + std::ptrdiff_t(u) * 4, 4);
-            }
+            FetchAlong(fetched.data(), endX - firstX, texelAt, texelStep, sourcePixels, source->pitch, source->w - 1, source->h - 1);
             composer.Row(row + firstX, fetched.data(), endX - firstX, tint);
         }
     });
