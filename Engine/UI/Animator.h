@@ -85,8 +85,15 @@ private:
     // when the object's components change.
     void KeepTargetsCurrent();
 
+    // Whether the transform still holds the pose a finished state wrote last; that pose is the same
+    // every frame after, so it is written again only when something else has moved the transform.
+    bool HoldsFinishedPose(const AnimationState& state) const;
+    void RememberPose(const AnimationState& state);
+
     int _current = -1;
     float _time = 0.0f;
+    const AnimationState* _heldState = nullptr;
+    glm::vec3 _heldPosition{0.0f}, _heldAngles{0.0f}, _heldScale{1.0f};
     const GameObject* _seenObject = nullptr;
     unsigned _seenChanges = 0;
     std::vector<Graphic*> _graphics;
