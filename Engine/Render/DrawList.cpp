@@ -46,6 +46,11 @@ std::span<const int> DrawList::IndicesOf(const Command& command) const {
 namespace {
 // A quad cut into more parts than this is drawn whole: each part is a draw of its own.
 constexpr std::size_t MostParts = 64;
+// Nor is a quad cut when the parts save less than an eighth of it, or a few pixels: each part costs
+// a draw of its own, more than the pixels it leaves out (a frame's edges round a cover).
+constexpr long long LeastSaving = 64;
+
+long long Area(const ClipRect& rect) { return rect.IsEmpty() ? 0 : (long long)rect.width * rect.height; }
 constexpr std::size_t QuadIndices = 6;
 } // namespace
 
@@ -93,7 +98,15 @@ bool DrawList::PlanQuads(RenderBackend& target, std::size_t at, const ClipRect& 
         _covers.Uncovered(reach, _parts);
         const std::size_t first = quad * QuadIndices;
         if (_parts.empty()) continue;
-        if (_parts.size() > MostParts || (_parts.size() == 1 && _parts[0] == reach)) {
+        if (_parts.size() == 1) {
+            // Clipped to the one rectangle that shows, no extra draw.
+            AddPiece(at, first, QuadIndices, _parts[0] == reach ? command.clip : std::optional<ClipRect>(_parts[0]));
+            continue;
+        }
+        long long shown = 0;
+        for (const ClipRect& part : _parts) shown += Area(part);
+        const long long saved = Area(reach) - shown;
+        if (_parts.size() > MostParts || saved < LeastSaving || saved * 8 < Area(reach)) {
             AddPiece(at, first, QuadIndices, command.clip);
             continue;
         }
@@ -114,6 +127,8 @@ bool DrawList::PlanCommand(RenderBackend& target, std::size_t at) {
         _covers.Add(output);
     } else {
         const ClipRect limit = command.clip ? command.clip->Intersection(output) : output;
+        // Most of a scrolled list lies outside its clip: nothing to ask the backend about.
+        if (Bounds(command).Intersection(limit).IsEmpty()) return false;
         if (!PlanQuads(target, at, limit)) {
             _commandPieces.clear();
             _covers.Uncovered(Bounds(command).Intersection(limit), _parts);

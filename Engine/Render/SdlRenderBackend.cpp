@@ -91,8 +91,14 @@ void SdlRenderBackend::Clear(const glm::vec4& color) {
 }
 
 SDL_Texture* SdlRenderBackend::Upload(const Texture& texture) {
+    // A frame asks for the same texture many times in a row (every quad, every part).
+    if (_lastUploaded && _lastUploadedId == texture.Id()) return _lastUploaded;
     auto found = _uploaded.find(texture.Id());
-    if (found != _uploaded.end()) return found->second.texture;
+    if (found != _uploaded.end()) {
+        _lastUploadedId = texture.Id();
+        _lastUploaded = found->second.texture;
+        return _lastUploaded;
+    }
     SDL_Surface* pixels = texture.Surface();
     if (!pixels) return nullptr;  // the decoding failure is already reported
     SDL_Texture* uploaded = SDL_CreateTextureFromSurface(_renderer, pixels);
@@ -385,6 +391,7 @@ void SdlRenderBackend::DropDeadTextures() {
         return true;
     };
     std::erase_if(_uploaded, dead);
+    _lastUploaded = nullptr;
     // Picked columns go with their texture, or when the copy was not drawn in the last frame.
     std::erase_if(_picked, [&](const auto& item) { return item.second.owner.expired() || item.second.lastFrame + 1 < _frame; });
 }

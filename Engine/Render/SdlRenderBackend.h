@@ -82,6 +82,8 @@ private:
     std::optional<SDL_Rect> _clip;  // what SetClip last asked, in output pixels
     bool _softwareWindow = false;
     std::unordered_map<std::uint64_t, Uploaded> _uploaded;
+    std::uint64_t _lastUploadedId = 0;
+    SDL_Texture* _lastUploaded = nullptr;
     struct ColumnsKey {
         std::uint64_t texture = 0;
         SDL_Rect from{};
