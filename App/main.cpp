@@ -50,6 +50,8 @@ int RunBattle(const Engine::CommandLineOptions& options) {
     settings.autoplay = options.autoplay;
     settings.screenshotPath = options.screenshot;
     settings.maxFrames = options.frames.value_or(0);
+    // Nobody watches a battle on the command line unless it writes a picture.
+    settings.unseen = true;
     Manager::BattleRunResult result = Manager::HeadlessBattle::Run(settings);
     if (!result.message.empty()) {
         std::fprintf(stderr, "%s\n", result.message.c_str());

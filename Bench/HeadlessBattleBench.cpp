@@ -36,8 +36,10 @@ double PeakMegabytes() {
     return double(usage.ru_maxrss) / 1024.0;  // kilobytes on Linux
 }
 
-// One iteration plays every level on every seed, each battle in a fresh data folder.
+// One iteration plays every level on every seed, each battle in a fresh data folder; with unseen:1
+// as the command line plays them, leaving out what only a viewer would notice.
 void BM_FullHeadlessBattles(benchmark::State& state) {
+    const bool unseen = state.range(0) != 0;
     Engine::Log::SetMinimumLevel(Engine::LogLevel::Error);
     Engine::Resources::SetRoot(CARDGAME_RESOURCES);
     const int levels = Manager::HeadlessBattle::LevelCount();
@@ -55,6 +57,7 @@ void BM_FullHeadlessBattles(benchmark::State& state) {
                 settings.seed = seed;
                 settings.dataDir = folder.string();
                 settings.resources = CARDGAME_RESOURCES;
+                settings.unseen = unseen;
                 const double cpuStart = ThreadCpuSeconds();
                 const Manager::BattleRunResult run = Manager::HeadlessBattle::Run(settings);
                 const double cpuSeconds = ThreadCpuSeconds() - cpuStart;
@@ -72,6 +75,6 @@ void BM_FullHeadlessBattles(benchmark::State& state) {
     state.counters["simSeconds"] = simSeconds;
     state.counters["peakMB"] = PeakMegabytes();
 }
-BENCHMARK(BM_FullHeadlessBattles)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_FullHeadlessBattles)->ArgName("unseen")->Arg(0)->Arg(1)->Unit(benchmark::kSecond)->Iterations(1);
 
 } // namespace

@@ -38,7 +38,8 @@ std::optional<float> OggLength(const std::vector<unsigned char>& data) {
     return std::nullopt;
 }
 
-std::optional<float> WavLength(const std::string& path) {
+// SDL's reading of a WAV: it decodes the whole file.
+std::optional<float> DecodedWavLength(const std::string& path) {
     SDL_AudioSpec format;
     Uint8* buffer = nullptr;
     Uint32 length = 0;
@@ -49,8 +50,46 @@ std::optional<float> WavLength(const std::string& path) {
     return float(length / frameBytes) / float(format.freq);
 }
 
-// What the length is read from: a WAV's length comes from SDL, which reads the file itself, so only
-// its tag is read here; an OGG is read whole (its last page holds the length), in one read.
+// A plain PCM or float WAV's length from its format and data chunks, the same as SDL's decoding
+// gives; nothing for anything SDL converts or mends (other encodings, a cut-off data chunk).
+std::optional<float> HeaderWavLength(std::ifstream& file) {
+    file.clear();
+    file.seekg(0, std::ios::end);
+    const std::streamoff size = file.tellg();
+    std::uint64_t format = 0, channels = 0, rate = 0, blockBytes = 0, bits = 0;
+    for (std::streamoff at = 12; at + 8 <= size;) {
+        unsigned char head[24];
+        file.seekg(at);
+        file.read(reinterpret_cast<char*>(head), 8);
+        if (file.gcount() != 8) return std::nullopt;
+        const std::uint64_t bytes = ReadLittle(head + 4, 4);
+        if (std::memcmp(head, "fmt ", 4) == 0) {
+            file.read(reinterpret_cast<char*>(head + 8), 16);
+            if (bytes < 16 || file.gcount() != 16) return std::nullopt;
+            format = ReadLittle(head + 8, 2);
+            channels = ReadLittle(head + 10, 2);
+            rate = ReadLittle(head + 12, 4);
+            blockBytes = ReadLittle(head + 20, 2);
+            bits = ReadLittle(head + 22, 2);
+        } else if (std::memcmp(head, "data", 4) == 0) {
+            const bool plain = (format == 1 && (bits == 8 || bits == 16 || bits == 32)) || (format == 3 && bits == 32);
+            const std::uint64_t frameBytes = bits / 8 * channels;
+            if (!plain || frameBytes == 0 || blockBytes != frameBytes || rate == 0 || std::uint64_t(size - at - 8) < bytes)
+                return std::nullopt;
+            return float(Uint32(bytes) / Uint32(frameBytes)) / float(rate);
+        }
+        at += std::streamoff(8 + bytes + (bytes & 1));
+    }
+    return std::nullopt;
+}
+
+std::optional<float> WavLength(std::ifstream& file, const std::string& path) {
+    if (std::optional<float> length = HeaderWavLength(file)) return length;
+    return DecodedWavLength(path);
+}
+
+// What the length is read from: a WAV's tag here (its chunks are read after), an OGG whole (its
+// last page holds the length), in one read.
 std::vector<unsigned char> ReadForLength(std::ifstream& file) {
     std::vector<unsigned char> data(12);
     file.read(reinterpret_cast<char*>(data.data()), std::streamsize(data.size()));
@@ -95,7 +134,7 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
     std::vector<unsigned char> data = ReadForLength(file);
     std::optional<float> length;
     if (data.size() >= 4 && std::memcmp(data.data(), "OggS", 4) == 0) length = OggLength(data);
-    else if (data.size() >= 12 && std::memcmp(data.data(), "RIFF", 4) == 0) length = WavLength(path);
+    else if (data.size() >= 12 && std::memcmp(data.data(), "RIFF", 4) == 0) length = WavLength(file, path);
     if (!length) {
         Log::Error("Audio: " + path + " is not a WAV or OGG sound");
         return nullptr;

@@ -1,4 +1,5 @@
 #pragma once
+#include "Engine/Render/CoverSet.h"
 #include "Engine/Render/RenderBackend.h"
 
 #include <memory>
@@ -7,9 +8,10 @@
 
 namespace Engine {
 
-// A frame's draws kept in order, then replayed onto the real target leaving out every draw that a
-// later one hides completely (an opaque draw over the whole output), so no pixel is drawn twice for
-// nothing and the picture stays the same.
+// A frame's draws kept in order, then replayed onto the real target leaving out what later opaque
+// draws hide: whole draws, the quads of a draw (a nine-sliced frame's middle under a fill), or the
+// parts of a quad under opaque rectangles, which is then drawn once per uncovered part. The
+// picture stays the same with fewer pixels drawn for nothing.
 class DrawList : public RenderBackend {
 public:
     // Starts an empty frame for a target of this output size.
@@ -22,8 +24,8 @@ public:
     void SetClip(const std::optional<ClipRect>& clip) override { _clip = clip; }
     void Present() override {}
 
-    // Draws the kept frame onto target: from the last draw that hides everything below it, or every
-    // draw when skipHidden is false. Returns how many kept draws were left out.
+    // Draws the kept frame onto target, leaving out what is hidden unless skipHidden is false.
+    // Returns how many kept draws were left out whole.
     int Replay(RenderBackend& target, bool skipHidden);
 
 private:
@@ -36,14 +38,32 @@ private:
         BlendMode blend = BlendMode::Alpha;
         std::optional<ClipRect> clip;
     };
+    // A run of one command's indices drawn under one clip.
+    struct Piece {
+        std::size_t command = 0;
+        std::size_t firstIndex = 0, indexCount = 0;  // within the command's indices
+        std::optional<ClipRect> clip;
+    };
     std::span<const Vertex> VerticesOf(const Command& command) const;
     std::span<const int> IndicesOf(const Command& command) const;
-    std::size_t FirstShown(RenderBackend& target);
-    void Play(RenderBackend& target, const Command& command);
+    // Adds what of this command shows to the pieces to draw, the frame being walked back to front,
+    // and its opaque quads to the covers; false when nothing of it shows.
+    bool PlanCommand(RenderBackend& target, std::size_t at);
+    // Pieces for a draw whose quads the backend knows pixel for pixel; false when it does not.
+    bool PlanQuads(RenderBackend& target, std::size_t at, const ClipRect& limit);
+    void AddPiece(std::size_t at, std::size_t firstIndex, std::size_t indexCount, const std::optional<ClipRect>& clip);
+    // The pixels a draw may touch, whatever the backend: its corners' bounds and a pixel more.
+    ClipRect Bounds(const Command& command) const;
+    void Play(RenderBackend& target, const Piece& piece);
 
     glm::ivec2 _size{0};
     std::optional<ClipRect> _clip;
     std::vector<Command> _commands;
+    CoverSet _covers;
+    std::vector<Piece> _pieces;       // back to front
+    std::vector<Piece> _commandPieces;  // the command being planned, front to back
+    std::vector<QuadFootprint> _footprints;
+    std::vector<ClipRect> _parts;
     std::vector<Vertex> _vertices;
     std::vector<int> _indices;
 };

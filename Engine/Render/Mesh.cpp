@@ -9,4 +9,14 @@ void Mesh::AddQuad(const Vertex& bottomLeft, const Vertex& topLeft, const Vertex
     AddTriangle(start + 2, start + 3, start);
 }
 
+const Vertex* QuadCorners(std::span<const Vertex> vertices, std::span<const int> indices, std::size_t at) {
+    if (at + 6 > indices.size()) return nullptr;
+    const int s = indices[at];
+    if (s < 0 || std::size_t(s) + 3 >= vertices.size()) return nullptr;
+    const int expected[6] = {s, s + 1, s + 2, s + 2, s + 3, s};
+    for (int k = 0; k < 6; ++k)
+        if (indices[at + std::size_t(k)] != expected[k]) return nullptr;
+    return &vertices[std::size_t(s)];
+}
+
 } // namespace Engine

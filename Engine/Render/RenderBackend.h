@@ -3,6 +3,7 @@
 
 #include <glm/glm.hpp>
 
+#include <algorithm>
 #include <optional>
 #include <span>
 #include <vector>
@@ -26,12 +27,32 @@ struct Mesh {
     void AddTriangle(int a, int b, int c) { indices.insert(indices.end(), {a, b, c}); }
 };
 
+// The four corners of the quad whose six indices start at this one, when they follow
+// Mesh::AddQuad's pattern (bottom-left, top-left, top-right, bottom-right); null otherwise.
+const Vertex* QuadCorners(std::span<const Vertex> vertices, std::span<const int> indices, std::size_t at);
+
 enum class BlendMode { Alpha, Additive };
 
 // Clip rectangle in output pixels, top-left origin.
 struct ClipRect {
     int x = 0, y = 0, width = 0, height = 0;
     bool operator==(const ClipRect&) const = default;
+    bool IsEmpty() const { return width <= 0 || height <= 0; }
+    int Right() const { return x + width; }
+    int Bottom() const { return y + height; }
+    // The overlap, or an empty rectangle.
+    ClipRect Intersection(const ClipRect& other) const {
+        const int left = std::max(x, other.x), top = std::max(y, other.y);
+        const int right = std::min(Right(), other.Right()), bottom = std::min(Bottom(), other.Bottom());
+        if (right <= left || bottom <= top) return {};
+        return {left, top, right - left, bottom - top};
+    }
+};
+
+// What one quad of a draw does to the output pixels, clip aside.
+struct QuadFootprint {
+    ClipRect reach;   // every pixel it may write
+    ClipRect opaque;  // the pixels it sets whatever lay below; empty when none
 };
 
 // Where frames are drawn: an SDL renderer (window or software surface) or nothing at all.
@@ -44,12 +65,12 @@ public:
                               BlendMode blend) = 0;
     virtual void SetClip(const std::optional<ClipRect>& clip) = 0;
     virtual void Present() = 0;
-    // Whether this draw, under this clip, sets every output pixel to a value that does not depend on
-    // what was drawn before, so earlier draws need not be made. False when unsure.
-    virtual bool HidesEverythingBelow(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
-                                      BlendMode blend, const std::optional<ClipRect>& clip) {
-        (void)texture, (void)vertices, (void)indices, (void)blend, (void)clip;
-        return false;
+    // The footprint of one quad (four corners in Mesh::AddQuad's order) drawn alone, when this
+    // backend knows it pixel for pixel and a draw of it under a clip writes, inside the clip,
+    // exactly what the unclipped draw writes there; nothing when unsure.
+    virtual std::optional<QuadFootprint> FootprintOf(const Texture* texture, const Vertex* corners, BlendMode blend) {
+        (void)texture, (void)corners, (void)blend;
+        return std::nullopt;
     }
 
     void Draw(const Texture* texture, const Mesh& mesh, BlendMode blend = BlendMode::Alpha) {

@@ -21,7 +21,6 @@ SdlRenderBackend::SdlRenderBackend(SDL_Renderer* renderer, SDL_Surface* surface,
 
 SdlRenderBackend::~SdlRenderBackend() {
     for (auto& [id, entry] : _uploaded) SDL_DestroyTexture(entry.texture);
-    for (auto& [id, entry] : _prescaled) SDL_DestroyTexture(entry.texture);
     SDL_DestroyRenderer(_renderer);
     if (_surface) SDL_FreeSurface(_surface);
 }
@@ -92,8 +91,14 @@ void SdlRenderBackend::Clear(const glm::vec4& color) {
 }
 
 SDL_Texture* SdlRenderBackend::Upload(const Texture& texture) {
+    // A frame asks for the same texture many times in a row (every quad, every part).
+    if (_lastUploaded && _lastUploadedId == texture.Id()) return _lastUploaded;
     auto found = _uploaded.find(texture.Id());
-    if (found != _uploaded.end()) return found->second.texture;
+    if (found != _uploaded.end()) {
+        _lastUploadedId = texture.Id();
+        _lastUploaded = found->second.texture;
+        return _lastUploaded;
+    }
     SDL_Surface* pixels = texture.Surface();
     if (!pixels) return nullptr;  // the decoding failure is already reported
     SDL_Texture* uploaded = SDL_CreateTextureFromSurface(_renderer, pixels);
@@ -137,22 +142,9 @@ void SdlRenderBackend::DrawGeometry(const Texture* texture, std::span<const Vert
 }
 
 namespace {
-// The four corners of the quad at this index, when the indices follow Mesh::AddQuad's pattern
-// (bottom-left, top-left, top-right, bottom-right); null otherwise.
-const Vertex* QuadAt(std::span<const Vertex> v, std::span<const int> idx, std::size_t at) {
-    int s = idx[at];
-    if (s < 0 || std::size_t(s) + 3 >= v.size()) return nullptr;
-    const int expected[6] = {s, s + 1, s + 2, s + 2, s + 3, s};
-    for (int k = 0; k < 6; ++k)
-        if (idx[at + k] != expected[k]) return nullptr;
-    return &v[std::size_t(s)];
-}
-
 bool IsFlat(const Vertex* q) { return q[0].color == q[1].color && q[0].color == q[2].color && q[0].color == q[3].color; }
 
-bool IsAxisAlignedQuad(std::span<const Vertex> v, std::span<const int> idx, std::size_t at) {
-    const Vertex* q = QuadAt(v, idx, at);
-    if (!q) return false;
+bool IsAxisAligned(const Vertex* q) {
     const Vertex &bl = q[0], &tl = q[1], &tr = q[2], &br = q[3];
     bool square = bl.position.x == tl.position.x && tr.position.x == br.position.x && tl.position.y == tr.position.y &&
                   bl.position.y == br.position.y;
@@ -160,12 +152,17 @@ bool IsAxisAlignedQuad(std::span<const Vertex> v, std::span<const int> idx, std:
     return square && mapped && IsFlat(q);
 }
 
+bool IsAxisAlignedQuad(std::span<const Vertex> v, std::span<const int> idx, std::size_t at) {
+    const Vertex* q = QuadCorners(v, idx, at);
+    return q && IsAxisAligned(q);
+}
+
 bool Near(glm::vec2 a, glm::vec2 b, float tolerance) { return std::abs(a.x - b.x) <= tolerance && std::abs(a.y - b.y) <= tolerance; }
 
 // A quad whose corners and texture coordinates both form parallelograms (a sprite rotated or
 // sheared as a whole), in one colour.
 bool IsFlatParallelogram(std::span<const Vertex> v, std::span<const int> idx, std::size_t at) {
-    const Vertex* q = QuadAt(v, idx, at);
+    const Vertex* q = QuadCorners(v, idx, at);
     if (!q) return false;
     const Vertex &bl = q[0], &tl = q[1], &tr = q[2], &br = q[3];
     return IsFlat(q) && Near(tr.position, tl.position + br.position - bl.position, 0.01f) &&
@@ -230,12 +227,14 @@ bool IsPlain(const PlacedQuad& quad, BlendMode blend) {
 // The whole pixels a software draw of this rectangle writes, the fractions dropped.
 SDL_Rect WholePixels(const SDL_FRect& target) { return {int(target.x), int(target.y), int(target.w), int(target.h)}; }
 
-bool IsStraight(const SDL_Rect& placed, const SDL_Rect& source) { return placed.w == source.w && placed.h == source.h; }
-
-bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
-    return outer.x <= inner.x && outer.y <= inner.y && outer.x + outer.w >= inner.x + inner.w &&
-           outer.y + outer.h >= inner.y + inner.h;
+// The pixels a software fill of this rectangle writes: at least one.
+SDL_Rect FilledPixels(const SDL_FRect& target) {
+    return {int(target.x), int(target.y), std::max(1, int(target.w)), std::max(1, int(target.h))};
 }
+
+ClipRect ToClipRect(const SDL_Rect& rect) { return {rect.x, rect.y, rect.w, rect.h}; }
+
+bool IsStraight(const SDL_Rect& placed, const SDL_Rect& source) { return placed.w == source.w && placed.h == source.h; }
 } // namespace
 
 bool SdlRenderBackend::DrawAsRectangles(const Texture* texture, SDL_Texture* sdlTexture,
@@ -265,7 +264,6 @@ bool SdlRenderBackend::DrawAsRectangles(const Texture* texture, SDL_Texture* sdl
         }
         const SDL_Rect& source = quad.source;
         const int flip = quad.flip;
-        if (IsPlain(quad, blend) && DrawPrescaled(*texture, source, target)) continue;
         if (CopyInSoftware(*texture, source, target, flip, {r, g, b, a}, blend)) continue;
         SDL_SetTextureColorMod(sdlTexture, r, g, b);
         SDL_SetTextureAlphaMod(sdlTexture, a);
@@ -278,32 +276,31 @@ bool SdlRenderBackend::DrawAsRectangles(const Texture* texture, SDL_Texture* sdl
     return true;
 }
 
-bool SdlRenderBackend::HidesEverythingBelow(const Texture* texture, std::span<const Vertex> vertices,
-                                            std::span<const int> indices, BlendMode blend,
-                                            const std::optional<ClipRect>& clip) {
-    // Only the software draws are known pixel for pixel: one opaque quad over the whole output.
-    const SDL_Surface* output = SoftwareTarget();
-    if (!SoftwareBlit::CanTarget(output) || blend != BlendMode::Alpha || indices.size() != 6 ||
-        !IsAxisAlignedQuad(vertices, indices, 0))
-        return false;
-    const SDL_Rect whole{0, 0, output->w, output->h};
-    if (clip && !Contains({clip->x, clip->y, std::max(0, clip->width), std::max(0, clip->height)}, whole)) return false;
-    const PlacedQuad quad = PlaceQuad(texture, vertices[std::size_t(indices[0])], vertices[std::size_t(indices[0]) + 2]);
+std::optional<QuadFootprint> SdlRenderBackend::FootprintOf(const Texture* texture, const Vertex* corners, BlendMode blend) {
+    // Only the software draws of axis-aligned quads are known pixel for pixel (DrawAsRectangles).
+    if (!SoftwareBlit::CanTarget(SoftwareTarget()) || !IsAxisAligned(corners)) return std::nullopt;
+    const PlacedQuad quad = PlaceQuad(texture, corners[0], corners[2]);
+    if (quad.target.w <= 0.0f || quad.target.h <= 0.0f) return QuadFootprint{};  // drawn as nothing
+    if (texture && !Upload(*texture)) return QuadFootprint{};                     // not drawn at all
+    const bool opaqueTint = blend == BlendMode::Alpha && quad.tint.a == 255;
+    if (!texture || (opaqueTint && texture->IsOpaqueWhite())) {
+        const ClipRect filled = ToClipRect(FilledPixels(quad.target));
+        return QuadFootprint{filled, opaqueTint ? filled : ClipRect{}};
+    }
     const SDL_Rect placed = WholePixels(quad.target);
-    if (quad.tint.a != 255 || !Contains(placed, whole)) return false;
-    if (!texture) return true;                    // an opaque fill
-    if (!Upload(*texture)) return false;          // it would not be drawn at all
-    if (texture->IsOpaqueWhite()) return true;    // filled with its tint
-    if (!texture->IsOpaque()) return false;
-    // Opaque texels replace what is below in our copies and the prescaled copy; the renderer's own
-    // straight copy is left out, as it may keep the target's alpha.
-    return !(IsPlain(quad, blend) && IsStraight(placed, quad.source));
+    if (IsPlain(quad, blend) && IsStraight(placed, quad.source))
+        // The renderer's own straight copy, which may keep the target's alpha: never a cover, and
+        // a pixel more all round for its own rounding.
+        return QuadFootprint{{placed.x - 1, placed.y - 1, placed.w + 2, placed.h + 2}, {}};
+    // Our copies: opaque texels under an opaque tint replace what is below.
+    const ClipRect copied = ToClipRect(placed);
+    return QuadFootprint{copied, opaqueTint && texture->IsOpaque() ? copied : ClipRect{}};
 }
 
 void SdlRenderBackend::FillRectangle(const SDL_FRect& target, BlitTint colour, SDL_BlendMode mode) {
     if (SoftwareBlit::CanTarget(SoftwareTarget())) {
         // The renderer's fill streams past the cache, so the blends drawn over it next read memory.
-        const SDL_Rect placed{int(target.x), int(target.y), std::max(1, int(target.w)), std::max(1, int(target.h))};
+        const SDL_Rect placed = FilledPixels(target);
         const SoftwareBlit::FillMode fill = mode == SDL_BLENDMODE_NONE  ? SoftwareBlit::FillMode::Replace
                                             : mode == SDL_BLENDMODE_ADD ? SoftwareBlit::FillMode::Add
                                                                         : SoftwareBlit::FillMode::Blend;
@@ -336,55 +333,37 @@ bool SdlRenderBackend::CopyInSoftware(const Texture& texture, const SDL_Rect& so
     if (IsPlain({target, source, flip, tint}, blend) && IsStraight(placed, source)) return false;
     SDL_Surface* pixels = texture.Surface();
     if (!pixels || !SoftwareBlit::CanTarget(SoftwareTarget())) return false;
+    const bool flipX = flip & SDL_FLIP_HORIZONTAL;
+    const SoftwareBlit::PickedColumns* picked = PickedColumnsFor(texture, source, placed.w, flipX);
     DrawInSoftware([&](SDL_Surface* output, const SDL_Rect& clip) {
-        SoftwareBlit::Copy(output, clip, pixels, source, placed, flip & SDL_FLIP_HORIZONTAL, flip & SDL_FLIP_VERTICAL,
-                           tint, blend == BlendMode::Additive);
+        SoftwareBlit::Copy(output, clip, pixels, source, placed, flipX, flip & SDL_FLIP_VERTICAL, tint,
+                           blend == BlendMode::Additive, picked);
     });
     return true;
 }
 
-bool SdlRenderBackend::DrawPrescaled(const Texture& texture, const SDL_Rect& source, const SDL_FRect& target) {
-    if (!IsSoftware()) return false;  // a GPU scales for free
-    // The software renderer places a copy at whole pixels, dropping the fractions.
-    const SDL_Rect placed = WholePixels(target);
-    if (IsStraight(placed, source)) return false;  // already a straight copy
-    glm::ivec2 output = OutputSize();
-    if (std::int64_t(placed.w) * placed.h * 4 < std::int64_t(output.x) * output.y) return false;
-    if (!texture.IsOpaque()) return false;
-    SDL_Texture* scaled = Prescaled(texture, source, placed.w, placed.h);
-    if (!scaled) return false;
-    SDL_RenderCopy(_renderer, scaled, nullptr, &placed);
-    return true;
+std::size_t SdlRenderBackend::ColumnsKeyHash::operator()(const ColumnsKey& key) const {
+    std::size_t hash = std::hash<std::uint64_t>()(key.texture);
+    for (int value : {key.from.x, key.from.y, key.from.w, key.from.h, key.width, int(key.flipX)})
+        hash = hash * 1000003u ^ std::hash<int>()(value);
+    return hash;
 }
 
-SDL_Texture* SdlRenderBackend::Prescaled(const Texture& texture, const SDL_Rect& source, int width, int height) {
-    auto found = _prescaled.find(texture.Id());
-    if (found != _prescaled.end()) {
-        Prescale& kept = found->second;
-        if (SDL_RectEquals(&kept.source, &source) && kept.width == width && kept.height == height) return kept.texture;
-        SDL_DestroyTexture(kept.texture);
-        _prescaled.erase(found);
-    }
-    SDL_Surface* pixels = texture.Surface();
-    if (!pixels) return nullptr;
-    // Kept in the target's own format, so each frame's copy is a straight one.
-    SDL_Surface* output = SoftwareTarget();
-    if (!output) return nullptr;
-    SDL_Surface* stretched = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, output->format->format);
-    if (!stretched) return nullptr;
-    SDL_BlendMode previous = SDL_BLENDMODE_NONE;
-    SDL_GetSurfaceBlendMode(pixels, &previous);
-    SDL_SetSurfaceBlendMode(pixels, SDL_BLENDMODE_NONE);
-    SDL_Rect from = source;
-    bool copied = SDL_BlitScaled(pixels, &from, stretched, nullptr) == 0;
-    SDL_SetSurfaceBlendMode(pixels, previous);
-    SDL_Texture* uploaded = copied ? SDL_CreateTextureFromSurface(_renderer, stretched) : nullptr;
-    SDL_FreeSurface(stretched);
-    if (!uploaded) return nullptr;
-    // Opaque pixels over anything are themselves: no blending needed.
-    SDL_SetTextureBlendMode(uploaded, SDL_BLENDMODE_NONE);
-    _prescaled[texture.Id()] = {texture.weak_from_this(), source, width, height, uploaded};
-    return uploaded;
+const SoftwareBlit::PickedColumns* SdlRenderBackend::PickedColumnsFor(const Texture& texture, const SDL_Rect& source,
+                                                                      int width, bool flipX) {
+    // A copy not scaled across reads its source rows as they are; a huge one is not worth the memory.
+    constexpr std::int64_t MostTexels = 1 << 21;
+    if ((source.w == width && !flipX) || std::int64_t(source.h) * width > MostTexels) return nullptr;
+    const ColumnsKey key{texture.Id(), source, width, flipX};
+    auto [found, added] = _picked.try_emplace(key);
+    Picked& entry = found->second;
+    // Picked only when drawn again on a later frame: a copy whose size changes every frame (a
+    // sprite growing) would pick them for nothing.
+    if (added) entry.owner = texture.weak_from_this();
+    else if (entry.columns.width == 0 && entry.lastFrame < _frame && texture.Surface())
+        SoftwareBlit::PickColumns(texture.Surface(), source, width, flipX, entry.columns);
+    entry.lastFrame = _frame;
+    return entry.columns.width ? &entry.columns : nullptr;
 }
 
 void SdlRenderBackend::SetClip(const std::optional<ClipRect>& clip) {
@@ -401,6 +380,7 @@ void SdlRenderBackend::SetClip(const std::optional<ClipRect>& clip) {
 void SdlRenderBackend::Present() {
     if (!_surface) SDL_RenderPresent(_renderer);
     else SDL_RenderFlush(_renderer);
+    ++_frame;
     DropDeadTextures();
 }
 
@@ -411,7 +391,9 @@ void SdlRenderBackend::DropDeadTextures() {
         return true;
     };
     std::erase_if(_uploaded, dead);
-    std::erase_if(_prescaled, dead);
+    _lastUploaded = nullptr;
+    // Picked columns go with their texture, or when the copy was not drawn in the last frame.
+    std::erase_if(_picked, [&](const auto& item) { return item.second.owner.expired() || item.second.lastFrame + 1 < _frame; });
 }
 
 SDL_Surface* SdlRenderBackend::ReadPixels() const {

@@ -36,8 +36,7 @@ public:
                       BlendMode blend) override;
     void SetClip(const std::optional<ClipRect>& clip) override;
     void Present() override;
-    bool HidesEverythingBelow(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
-                              BlendMode blend, const std::optional<ClipRect>& clip) override;
+    std::optional<QuadFootprint> FootprintOf(const Texture* texture, const Vertex* corners, BlendMode blend) override;
 
     bool IsSoftware() const { return _surface != nullptr || _softwareWindow; }
     // The software target; null for a window renderer.
@@ -66,10 +65,10 @@ private:
     // A scaled, tinted or flipped copy done by our own blitter in software; false when it is not.
     bool CopyInSoftware(const Texture& texture, const SDL_Rect& source, const SDL_FRect& target, int flip,
                         BlitTint tint, BlendMode blend);
-    // A large opaque image stretched with a white tint (a backdrop) is scaled once and then copied
-    // straight each frame; false when the quad is not such a draw.
-    bool DrawPrescaled(const Texture& texture, const SDL_Rect& source, const SDL_FRect& target);
-    SDL_Texture* Prescaled(const Texture& texture, const SDL_Rect& source, int width, int height);
+    // The columns a scaled copy of this texture shows, once it is drawn the same way on a second
+    // frame; null before, or when not worth keeping.
+    const SoftwareBlit::PickedColumns* PickedColumnsFor(const Texture& texture, const SDL_Rect& source, int width,
+                                                        bool flipX);
     void DropDeadTextures();
 
     struct Uploaded {
@@ -83,15 +82,28 @@ private:
     std::optional<SDL_Rect> _clip;  // what SetClip last asked, in output pixels
     bool _softwareWindow = false;
     std::unordered_map<std::uint64_t, Uploaded> _uploaded;
-    // One scaled copy per texture: the size it was last drawn at.
-    struct Prescale {
-        std::weak_ptr<const Texture> owner;
-        SDL_Rect source{};
+    std::uint64_t _lastUploadedId = 0;
+    SDL_Texture* _lastUploaded = nullptr;
+    struct ColumnsKey {
+        std::uint64_t texture = 0;
+        SDL_Rect from{};
         int width = 0;
-        int height = 0;
-        SDL_Texture* texture = nullptr;
+        bool flipX = false;
+        bool operator==(const ColumnsKey& other) const {
+            return texture == other.texture && SDL_RectEquals(&from, &other.from) && width == other.width &&
+                   flipX == other.flipX;
+        }
     };
-    std::unordered_map<std::uint64_t, Prescale> _prescaled;
+    struct ColumnsKeyHash {
+        std::size_t operator()(const ColumnsKey& key) const;
+    };
+    struct Picked {
+        std::weak_ptr<const Texture> owner;
+        SoftwareBlit::PickedColumns columns;
+        std::uint64_t lastFrame = 0;  // the last frame a copy used them
+    };
+    std::unordered_map<ColumnsKey, Picked, ColumnsKeyHash> _picked;
+    std::uint64_t _frame = 0;  // frames presented
     std::vector<unsigned char> _scratch;
 };
 

@@ -93,6 +93,31 @@ int BlendFour(Uint32* pixels, const Uint32* texels, int count, const BlitTint& t
     }
     return i;
 }
+
+// One colour blended over four pixels at a time, as BlendFour blends four texels of that colour:
+// the colour's share is the same for every pixel, so only the part kept from below is worked out.
+// Returns how many pixels it did (a multiple of four).
+template <bool RedLow, bool HasAlpha>
+int BlendColourFour(Uint32* pixels, int count, const BlitTint& colour) {
+    const short alpha = short(colour.a);
+    auto share = [&](std::uint8_t channel) { return short(Div255(Uint32(channel) * colour.a)); };
+    const short first = share(RedLow ? colour.r : colour.b), second = share(colour.g), third = share(RedLow ? colour.b : colour.r);
+    const __m128i shown = _mm_setr_epi16(first, second, third, alpha, first, second, third, alpha);
+    const __m128i keep = _mm_set1_epi16(short(255 - colour.a));
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i alphaBytes = _mm_set1_epi32(int(0xFF000000u));
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        auto* at = reinterpret_cast<__m128i*>(pixels + i);
+        const __m128i target = _mm_loadu_si128(at);
+        const __m128i low = _mm_add_epi16(shown, Div255Lanes(_mm_mullo_epi16(keep, _mm_unpacklo_epi8(target, zero))));
+        const __m128i high = _mm_add_epi16(shown, Div255Lanes(_mm_mullo_epi16(keep, _mm_unpackhi_epi8(target, zero))));
+        __m128i result = _mm_packus_epi16(low, high);
+        if (!HasAlpha) result = _mm_andnot_si128(alphaBytes, result);
+        _mm_storeu_si128(at, result);
+    }
+    return i;
+}
 #endif
 
 // One texel over one target pixel: tinted, then alpha-blended or added, rounding as integer / 255.
@@ -135,6 +160,16 @@ struct Composer {
         pixel = result;
     }
 
+    // A row of pixels under one colour (an alpha-blended fill: the colour is the texel, untinted).
+    static void ColourRow(Uint32* pixels, int count, const BlitTint& colour) {
+        int done = 0;
+#if defined(__SSE2__)
+        if constexpr (!Tinted && !Additive) done = BlendColourFour<Out::R == 0, HasAlpha>(pixels, count, colour);
+#endif
+        const std::uint8_t texel[4] = {colour.r, colour.g, colour.b, colour.a};
+        for (int i = done; i < count; ++i) Apply(pixels[i], texel, BlitTint{});
+    }
+
     // A row of texels (RGBA bytes, already fetched) over a row of pixels.
     static void Row(Uint32* pixels, const Uint32* texels, int count, const BlitTint& tint) {
         int done = 0;
@@ -170,16 +205,17 @@ void WithComposer(const SDL_PixelFormat* format, const BlitTint& tint, bool addi
               : WithBlend<Layout<false, false>, false>(tint, additive, loop);
 }
 
-// Texel indices along one axis for every target pixel: 16.16 steps starting half a step in.
-// Each index is multiplied by stride (bytes per texel, or per row).
+// Texel indices along one axis for the target pixels [first, first + count) of a copy targetLength
+// long: 16.16 steps starting half a step in. Each index is multiplied by stride (bytes per texel,
+// or per row). Only the pixels a clip leaves are worked out.
 void MapAxis(std::vector<std::ptrdiff_t>& out, int sourceStart, int sourceLength, int targetLength, bool flip,
-             std::ptrdiff_t stride) {
-    out.resize(std::size_t(targetLength));
+             std::ptrdiff_t stride, int first, int count) {
+    out.resize(std::size_t(count));
     const Uint32 step = Uint32((std::int64_t(sourceLength) << 16) / targetLength);
-    Uint32 position = step / 2;
-    for (int i = 0; i < targetLength; ++i, position += step) {
-        int texel = std::min(int(position >> 16), sourceLength - 1);
-        out[std::size_t(flip ? targetLength - 1 - i : i)] = (sourceStart + texel) * stride;
+    for (int i = 0; i < count; ++i) {
+        const int pixel = flip ? targetLength - 1 - (first + i) : first + i;
+        const Uint32 position = step / 2 + Uint32(pixel) * step;
+        out[std::size_t(i)] = (sourceStart + std::min(int(position >> 16), sourceLength - 1)) * stride;
     }
 }
 // The pixels of row py (relative to the quad's origin) whose centres have s and t both in [0, 1),
@@ -201,6 +237,28 @@ bool RowSpan(glm::vec2 sOf, glm::vec2 tOf, float originX, float py, const SDL_Re
     endX = std::min(bounds.x + bounds.w, int(std::ceil(to - 0.5f)));
     return firstX < endX;
 }
+// The texels of one row of a scaled copy, by their byte offsets within the source row. Arguments
+// by value: read through the caller's references they would be reloaded after every store.
+void FetchColumns(Uint32* texels, int count, const std::uint8_t* sourceRow, const std::ptrdiff_t* columns) {
+    for (int i = 0; i < count; ++i) std::memcpy(texels + i, sourceRow + columns[i], 4);
+}
+
+// The texels of one row of a turned copy: texel coordinates start at `at` and step along the row.
+void FetchAlong(Uint32* texels, int count, glm::vec2 at, glm::vec2 step, const std::uint8_t* pixels,
+                std::ptrdiff_t pitch, int lastU, int lastV) {
+    for (int i = 0; i < count; ++i, at += step) {
+        const int u = std::clamp(int(at.x), 0, lastU), v = std::clamp(int(at.y), 0, lastV);
+        std::memcpy(texels + i, pixels + std::ptrdiff_t(v) * pitch + std::ptrdiff_t(u) * 4, 4);
+    }
+}
+
+// Whether every texel of the row is opaque.
+bool AllOpaque(const Uint32* texels, int count) {
+    std::uint8_t alpha = 255;
+    for (int i = 0; i < count; ++i) alpha &= reinterpret_cast<const std::uint8_t*>(texels + i)[3];
+    return alpha == 255;
+}
+
 // A draw at zero alpha leaves every pixel as it was (a target without alpha would still have its
 // unused top byte cleared by the blend, so it is drawn).
 bool ShowsNothing(const SDL_Surface* target, std::uint8_t alpha, bool additive) {
@@ -214,25 +272,61 @@ bool SoftwareBlit::CanTarget(const SDL_Surface* target) {
     return (IsRedLow(f) || IsRedHigh(f)) && (f->Amask == 0 || f->Amask == 0xFF000000u);
 }
 
+void SoftwareBlit::PickColumns(const SDL_Surface* source, const SDL_Rect& from, int width, bool flipX, PickedColumns& out) {
+    static thread_local std::vector<std::ptrdiff_t> columns;
+    MapAxis(columns, from.x, from.w, width, flipX, 4, 0, width);
+    out.width = width;
+    out.texels.resize(std::size_t(from.h) * std::size_t(width));
+    const auto* sourcePixels = static_cast<const std::uint8_t*>(source->pixels);
+    for (int y = 0; y < from.h; ++y)
+        FetchColumns(out.texels.data() + std::size_t(y) * std::size_t(width), width,
+                     sourcePixels + std::ptrdiff_t(from.y + y) * source->pitch, columns.data());
+}
+
 void SoftwareBlit::Copy(SDL_Surface* target, const SDL_Rect& clip, const SDL_Surface* source, const SDL_Rect& from,
-                        const SDL_Rect& to, bool flipX, bool flipY, BlitTint tint, bool additive) {
+                        const SDL_Rect& to, bool flipX, bool flipY, BlitTint tint, bool additive,
+                        const PickedColumns* picked) {
     if (to.w <= 0 || to.h <= 0 || from.w <= 0 || from.h <= 0 || ShowsNothing(target, tint.a, additive)) return;
     SDL_Rect bounds{0, 0, target->w, target->h}, visible{};
     if (!SDL_IntersectRect(&clip, &bounds, &bounds) || !SDL_IntersectRect(&to, &bounds, &visible)) return;
+    if (picked && picked->width != to.w) picked = nullptr;
+    // Where each visible row's texels start: a row of the picked columns, a source row read as it
+    // is when the copy is not scaled across, or a source row to fetch the columns from.
+    const bool straight = from.w == to.w && !flipX;
+    const bool gather = !picked && !straight;
+    const auto* sourcePixels = static_cast<const std::uint8_t*>(source->pixels);
+    const std::uint8_t* base = picked ? reinterpret_cast<const std::uint8_t*>(picked->texels.data()) + std::ptrdiff_t(visible.x - to.x) * 4
+                               : straight ? sourcePixels + std::ptrdiff_t(from.x + visible.x - to.x) * 4
+                                          : sourcePixels;
     static thread_local std::vector<std::ptrdiff_t> columns, rows;
-    MapAxis(columns, from.x, from.w, to.w, flipX, 4);
-    MapAxis(rows, from.y, from.h, to.h, flipY, source->pitch);
+    if (gather) MapAxis(columns, from.x, from.w, to.w, flipX, 4, visible.x - to.x, visible.w);
+    MapAxis(rows, picked ? 0 : from.y, from.h, to.h, flipY, picked ? std::ptrdiff_t(to.w) * 4 : source->pitch,
+            visible.y - to.y, visible.h);
     static thread_local std::vector<Uint32> fetched;
     fetched.resize(std::size_t(visible.w));
-    const auto* sourcePixels = static_cast<const std::uint8_t*>(source->pixels);
     auto* targetPixels = static_cast<std::uint8_t*>(target->pixels);
+    const std::ptrdiff_t* column = columns.data();
+    Uint32* buffer = fetched.data();
+    const int width = visible.w;
+    // Opaque texels under an opaque tint give pixels that do not depend on what was there.
+    const bool replaces = !additive && tint.a == 255;
     WithComposer(target->format, tint, additive, [&](auto composer) {
+        const std::uint8_t* lastRow = nullptr;
+        const Uint32* drawnRow = nullptr;  // the last row drawn, when it replaced its pixels
         for (int y = visible.y; y < visible.y + visible.h; ++y) {
-            const std::uint8_t* sourceRow = sourcePixels + rows[std::size_t(y - to.y)];
-            auto* row = reinterpret_cast<Uint32*>(targetPixels + std::ptrdiff_t(y) * target->pitch);
-            const std::ptrdiff_t* column = columns.data() + (visible.x - to.x);
-            for (int i = 0; i < visible.w; ++i) std::memcpy(&fetched[std::size_t(i)], sourceRow + column[i], 4);
-            composer.Row(row + visible.x, fetched.data(), visible.w, tint);
+            const std::uint8_t* sourceRow = base + rows[std::size_t(y - visible.y)];
+            auto* row = reinterpret_cast<Uint32*>(targetPixels + std::ptrdiff_t(y) * target->pitch) + visible.x;
+            // An enlarged copy shows each source row on several target rows: fetched once, and
+            // when its texels all replace what lies below, the row drawn last is the row to draw.
+            if (sourceRow == lastRow && drawnRow) {
+                std::memcpy(row, drawnRow, std::size_t(width) * 4);
+                continue;
+            }
+            if (gather && sourceRow != lastRow) FetchColumns(buffer, width, sourceRow, column);
+            lastRow = sourceRow;
+            const Uint32* texels = gather ? buffer : reinterpret_cast<const Uint32*>(sourceRow);
+            composer.Row(row, texels, width, tint);
+            drawnRow = replaces && AllOpaque(texels, width) ? row : nullptr;
         }
     });
 }
@@ -248,7 +342,13 @@ void SoftwareBlit::Fill(SDL_Surface* target, const SDL_Rect& clip, const SDL_Rec
         for (int y = visible.y; y < visible.y + visible.h; ++y) std::fill_n(rowAt(y), visible.w, value);
         return;
     }
-    // A fill is a copy of one texel of that colour.
+    if (mode == FillMode::Blend) {
+        WithComposer(target->format, BlitTint{}, false, [&](auto composer) {
+            for (int y = visible.y; y < visible.y + visible.h; ++y) composer.ColourRow(rowAt(y), visible.w, colour);
+        });
+        return;
+    }
+    // An added fill is a copy of one texel of that colour.
     const std::uint8_t texel[4] = {colour.r, colour.g, colour.b, colour.a};
     Uint32 packed = 0;
     std::memcpy(&packed, texel, 4);
@@ -292,10 +392,7 @@ void SoftwareBlit::CopyParallelogram(SDL_Surface* target, const SDL_Rect& clip, 
             const glm::vec2 p{float(firstX) + 0.5f - origin.x, py};
             glm::vec2 texelAt = uv0 * glm::vec2(width, height) + glm::dot(sOf, p) * texelPerS + glm::dot(tOf, p) * texelPerT;
             auto* row = reinterpret_cast<Uint32*>(targetPixels + std::ptrdiff_t(y) * target->pitch);
-            for (int x = firstX; x < endX; ++x, texelAt += texelStep) {
-                const int u = std::clamp(int(texelAt.x), 0, source->w - 1), v = std::clamp(int(texelAt.y), 0, source->h - 1);
-                std::memcpy(&fetched[std::size_t(x - firstX)], sourcePixels + std::ptrdiff_t(v) * source->pitch + std::ptrdiff_t(u) * 4, 4);
-            }
+            FetchAlong(fetched.data(), endX - firstX, texelAt, texelStep, sourcePixels, source->pitch, source->w - 1, source->h - 1);
             composer.Row(row + firstX, fetched.data(), endX - firstX, tint);
         }
     });

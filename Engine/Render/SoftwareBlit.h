@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 
 #include <cstdint>
+#include <vector>
 
 struct SDL_Surface;
 
@@ -28,8 +29,18 @@ public:
         glm::vec2 uv;
     };
 
+    // The texels a copy scaled to this width shows in each row of the source rectangle, picked
+    // once so that copies drawn again need not fetch them texel by texel.
+    struct PickedColumns {
+        int width = 0;
+        std::vector<std::uint32_t> texels;  // width texels for each source row, top to bottom
+    };
+    static void PickColumns(const SDL_Surface* source, const SDL_Rect& from, int width, bool flipX, PickedColumns& out);
+
+    // With picked columns (of this source rectangle, width and flip), the texels are read from them.
     static void Copy(SDL_Surface* target, const SDL_Rect& clip, const SDL_Surface* source, const SDL_Rect& from,
-                     const SDL_Rect& to, bool flipX, bool flipY, BlitTint tint, bool additive);
+                     const SDL_Rect& to, bool flipX, bool flipY, BlitTint tint, bool additive,
+                     const PickedColumns* picked = nullptr);
     // Draws a quad whose corners (bottom-left, top-left, top-right, bottom-right) form a
     // parallelogram, such as a rotated sprite, with texture coordinates mapped across it: the pixels
     // whose centres fall inside, nearest texel.

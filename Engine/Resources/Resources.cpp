@@ -22,6 +22,7 @@ namespace {
 
 struct FolderEntry {
     fs::path path;
+    std::string name;
     std::string loweredName;
     std::string loweredStem;
     bool directory = false;
@@ -51,7 +52,9 @@ struct ResourceState {
 };
 
 ResourceState& State() {
-    static ResourceState state;
+    // Never destroyed: freeing the kept parsed files one by one would be the last thing every
+    // process does, for nothing.
+    static ResourceState& state = *new ResourceState;
     return state;
 }
 
@@ -84,7 +87,8 @@ const std::vector<FolderEntry>& Listing(const fs::path& folder) {
     for (const auto& entry : fs::directory_iterator(folder, error)) {
         FolderEntry read;
         read.path = entry.path();
-        read.loweredName = Lower(entry.path().filename().string());
+        read.name = entry.path().filename().string();
+        read.loweredName = Lower(read.name);
         read.loweredStem = Lower(entry.path().stem().string());
         read.directory = entry.is_directory(error);
         read.file = entry.is_regular_file(error);
@@ -93,18 +97,26 @@ const std::vector<FolderEntry>& Listing(const fs::path& folder) {
     return folders.emplace(folder.string(), std::move(entries)).first->second;
 }
 
-// The directory for folder parts, matched case-insensitively (an exact match wins).
+// The directory for folder parts, matched case-insensitively (an exact match wins). The folders are
+// read from their listings, which are read anyway, rather than asked after one by one.
 bool ResolveFolder(const std::vector<std::string_view>& parts, std::size_t count, fs::path& folder) {
     folder = State().root;
     std::error_code error;
     for (std::size_t i = 0; i < count; ++i) {
-        fs::path exact = folder / std::string(parts[i]);
-        if (fs::is_directory(exact, error)) {
-            folder = exact;
+        if (parts[i] == "." || parts[i] == "..") {
+            folder /= std::string(parts[i]);
+            if (!fs::is_directory(folder, error)) return false;
+            continue;
+        }
+        const auto& entries = Listing(folder);
+        auto exact = std::find_if(entries.begin(), entries.end(), [&](const FolderEntry& entry) {
+            return entry.directory && entry.name == parts[i];
+        });
+        if (exact != entries.end()) {
+            folder = exact->path;
             continue;
         }
         const std::string wanted = Lower(parts[i]);
-        const auto& entries = Listing(folder);
         auto match = std::find_if(entries.begin(), entries.end(), [&wanted](const FolderEntry& entry) {
             return entry.directory && entry.loweredName == wanted;
         });

@@ -4,6 +4,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Reflection.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Platform/Audience.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/RectTransform.h"
@@ -112,9 +113,28 @@ void Animator::KeepTargetsCurrent() {
     }
 }
 
+bool Animator::HoldsFinishedPose(const AnimationState& state) const {
+    const Transform& transform = GetTransform();
+    return _heldState == &state && !state.loop && _time >= state.length && transform.LocalPosition() == _heldPosition &&
+           transform.LocalEulerAngles() == _heldAngles && transform.LocalScale() == _heldScale;
+}
+
+void Animator::RememberPose(const AnimationState& state) {
+    _heldState = nullptr;
+    const Transform& transform = GetTransform();
+    // Only plain transforms: a rectangle is placed again from its parent, and graphics are not kept.
+    if (state.loop || _time < state.length || FastCast<const RectTransform>(&transform)) return;
+    for (const AnimationTrack& track : state.tracks)
+        if (track.property == AnimatedProperty::Alpha || track.property == AnimatedProperty::Color) return;
+    _heldState = &state;
+    _heldPosition = transform.LocalPosition();
+    _heldAngles = transform.LocalEulerAngles();
+    _heldScale = transform.LocalScale();
+}
+
 void Animator::Apply() {
     const AnimationState* state = Current();
-    if (!state) return;
+    if (!state || (onlySeen && !Audience::Present()) || HoldsFinishedPose(*state)) return;
     if (std::any_of(state->tracks.begin(), state->tracks.end(), [](const AnimationTrack& track) {
             return track.property == AnimatedProperty::Alpha || track.property == AnimatedProperty::Color;
         }))
@@ -146,6 +166,7 @@ void Animator::Apply() {
             break;
         }
     }
+    RememberPose(*state);
 }
 
 } // namespace Engine

@@ -61,6 +61,9 @@ public:
     std::string defaultState;
     float speed = 1.0f;
     bool useUnscaledTime = false;
+    // Set on an effect's look, which nothing but the screen reads: with nobody watching its pose is
+    // left unwritten, while its clock runs on for whoever waits on it.
+    bool onlySeen = false;
 
     // Starts a state at a normalised time; without one, a state already playing carries on.
     // An unknown name is logged and changes nothing.
@@ -82,8 +85,15 @@ private:
     // when the object's components change.
     void KeepTargetsCurrent();
 
+    // Whether the transform still holds the pose a finished state wrote last; that pose is the same
+    // every frame after, so it is written again only when something else has moved the transform.
+    bool HoldsFinishedPose(const AnimationState& state) const;
+    void RememberPose(const AnimationState& state);
+
     int _current = -1;
     float _time = 0.0f;
+    const AnimationState* _heldState = nullptr;
+    glm::vec3 _heldPosition{0.0f}, _heldAngles{0.0f}, _heldScale{1.0f};
     const GameObject* _seenObject = nullptr;
     unsigned _seenChanges = 0;
     std::vector<Graphic*> _graphics;

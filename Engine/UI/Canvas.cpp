@@ -140,8 +140,9 @@ glm::vec2 Canvas::WorldToScreen(const glm::vec3& world) const {
 }
 
 void Canvas::FitToScreen() {
+    if (renderMode == RenderMode::WorldSpace) return;
     auto* rect = FastCast<RectTransform>(&GetTransform());
-    if (!rect || renderMode == RenderMode::WorldSpace) return;
+    if (!rect) return;
     float scale = ScaleFactor();
     glm::vec2 screen(float(Screen::Width()), float(Screen::Height()));
     rect->SetAnchors(glm::vec2(0.0f), glm::vec2(0.0f));
@@ -199,7 +200,10 @@ std::vector<Canvas*> Canvas::RootCanvasesInOrder() {
 }
 
 void Canvas::FitRootCanvases() {
-    for (Canvas* canvas : RootCanvasesInOrder()) canvas->FitToScreen();
+    // Only screen canvases are fitted, each on its own (no root sits under another), so neither the
+    // world canvases nor the drawing order need looking at.
+    for (Canvas* canvas : Enabled())
+        if (canvas->renderMode != RenderMode::WorldSpace && canvas->IsRootCanvas()) canvas->FitToScreen();
 }
 
 void Canvas::UpdateCanvases() {

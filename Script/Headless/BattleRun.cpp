@@ -9,6 +9,7 @@
 #include "Engine/Core/Instantiate.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/World.h"
+#include "Engine/Platform/Audience.h"
 #include "Engine/Platform/Paths.h"
 #include "Engine/Platform/Preferences.h"
 #include "Engine/Platform/Presentation.h"
@@ -67,6 +68,7 @@ bool StartPresentation(const BattleRunSettings& settings, std::string& error) {
     // wanted; the battle does not read it (rectangles place themselves when asked) and runs twice as fast.
     // The screen canvases are still fitted to the screen, so taps on them land where a player's would.
     if (settings.screenshotPath.empty()) Engine::Application::SetRenderHook([] { Engine::Canvas::FitRootCanvases(); });
+    Engine::Audience::SetPresent(!settings.unseen || !settings.screenshotPath.empty());
     return true;
 }
 

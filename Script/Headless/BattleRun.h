@@ -30,6 +30,9 @@ struct BattleRunSettings {
     // screenshotFrame (1 is the first), or with 0 the last frame of the run.
     std::string screenshotPath;
     int screenshotFrame = 0;
+    // Leaves out the per-frame work only a viewer would notice (interface animation, the fighters'
+    // displays) when no picture is asked for; the battle plays the same either way.
+    bool unseen = false;
 };
 
 // How the battle went, as the one line the command prints.

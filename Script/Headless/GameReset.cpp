@@ -5,6 +5,7 @@
 #include "Engine/Core/Scheduler.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Core/World.h"
+#include "Engine/Platform/Audience.h"
 #include "Engine/Platform/Input.h"
 #include "Engine/Resources/Resources.h"
 #include "Engine/Resources/SceneManager.h"
@@ -32,6 +33,7 @@ void ResetGameState() {
     Engine::World::Reset();
     Engine::Time::Reset();
     Engine::Application::Reset();
+    Engine::Audience::SetPresent(true);
     UILayer::layers().clear();
     ConfigManager::configDict().clear();
     DataManager::dataDict().clear();

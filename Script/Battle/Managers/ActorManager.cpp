@@ -228,10 +228,12 @@ namespace {
 // The body's own auto-block record when it is full and its guard effect is shown: the auto-block's
 // hook shows that effect and does nothing else.
 BuffObjRef AutoBlockFullAndShown(const ChaState& body, const BuffModel& model) {
-    const std::vector<ObjectRef> caster = {body.Self()};
-    const std::vector<BuffObjRef> held = body.GetBuffById(model.id, &caster);
-    if (held.empty() || held.front()->stack != model.maxStack) return nullptr;
-    return DesignerScripts::Buff::SightEffectShown(model, &body, model.onOccurParams) ? held.front() : nullptr;
+    // The first record of it the body gave itself, as GetBuffById would list it, without the lists.
+    const ObjectRef self = body.Self();
+    auto held = std::find_if(body.buffs.begin(), body.buffs.end(),
+                             [&](const BuffObjRef& buff) { return buff->model.id == model.id && buff->caster == self; });
+    if (held == body.buffs.end() || (*held)->stack != model.maxStack) return nullptr;
+    return DesignerScripts::Buff::SightEffectShown(model, &body, model.onOccurParams) ? *held : nullptr;
 }
 } // namespace
 

@@ -5,6 +5,7 @@
 #include "Engine/Core/World.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/Tween/TweenManager.h"
+#include "Engine/UI/Animator.h"
 
 ENGINE_REGISTER_TYPE_AS(Battle::SightEffect, "SightEffect")
 ENGINE_REGISTER_TYPE_AS(Battle::UnitRemover, "UnitRemover")
@@ -13,6 +14,10 @@ ENGINE_REGISTER_TYPE_AS(Battle::SpriteFill, "SpriteFill")
 ENGINE_REGISTER_TYPE_AS(Battle::ChaFlip, "ChaFlip")
 
 namespace Battle {
+
+void SightEffect::Awake() {
+    for (const Engine::Ref<Engine::Animator>& animator : GetComponentsInChildren<Engine::Animator>(true)) animator->onlySeen = true;
+}
 
 void UnitRemover::FixedUpdate() {
     if (SceneVariants::IsPause()) return;

@@ -11,6 +11,10 @@ class SightEffect : public Engine::Component {
 public:
     float duration = 0.0f;
     static void DeclareFields(Engine::FieldList<SightEffect>& f) { f.Add("duration", &SightEffect::duration); }
+
+protected:
+    // An effect is only looked at: its animators' poses need writing only while somebody watches.
+    void Awake() override;
 };
 
 // Destroys its object after a time of unpaused fixed steps.

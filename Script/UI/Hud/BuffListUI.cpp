@@ -4,6 +4,7 @@
 #include "Script/Battle/SceneVariants.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Platform/Audience.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "Script/UI/ListUIHelper.h"
@@ -29,7 +30,8 @@ Engine::Ref<T> Part(Engine::Transform& node, const char* name) {
 } // namespace
 
 void BuffListUI::Update() {
-    if (Battle::SceneVariants::IsPause() || !playerObject) return;
+    // The rows' stacks are written for the cells alone, which nobody sees then.
+    if (!Engine::Audience::Present() || Battle::SceneVariants::IsPause() || !playerObject) return;
     if (!playerState) playerState = Battle::SceneVariants::GetActor(playerObject->Name());
     if (playerState) UpdateList();
 }

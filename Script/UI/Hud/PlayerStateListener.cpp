@@ -5,6 +5,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Platform/Audience.h"
 
 ENGINE_REGISTER_TYPE(PlayerStateListener)
 
@@ -16,7 +17,10 @@ constexpr float kPips = 10.0f;
 
 } // namespace
 
-void PlayerStateListener::Update() { Refresh(Engine::Time::deltaTime()); }
+void PlayerStateListener::Update() {
+    // The bars and numbers are read by nobody but a viewer.
+    if (Engine::Audience::Present()) Refresh(Engine::Time::deltaTime());
+}
 
 void PlayerStateListener::Refresh(float frameTime) {
     if (!playerObject || !FindFighter()) return;

@@ -1,5 +1,6 @@
 #include "Script/UI/Hud/SyncTransform.h"
 #include "Engine/Core/World.h"
+#include "Engine/Platform/Audience.h"
 
 ENGINE_REGISTER_TYPE(SyncTransform)
 
@@ -24,4 +25,9 @@ void SyncTransform::Follow() {
     if (syncy) position.y = followed.y + offset.y;
     if (syncz) position.z = followed.z;
     own.SetPosition(position);
+}
+
+void SyncTransform::Update() {
+    // Unwatched, the display stays put but still goes once its fighter has gone.
+    if (Engine::Audience::Present() || (_hasTarget && !target)) Follow();
 }

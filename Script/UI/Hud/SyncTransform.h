@@ -25,7 +25,7 @@ public:
     }
 
 protected:
-    void Update() override { Follow(); }
+    void Update() override;
 
 private:
     bool _hasTarget = false;

@@ -1,5 +1,6 @@
 #include "Engine/Render/SdlRenderBackend.h"
 #include "Engine/Render/SoftwareBlit.h"
+#include "Tests/Support/TestPictures.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -14,20 +15,8 @@ using namespace Engine;
 
 namespace {
 
-// A source with every channel varying, alpha included, so a wrong texel or rounding shows.
-SDL_Surface* PatternSurface(int width, int height) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    auto* p = static_cast<std::uint8_t*>(surface->pixels);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            std::uint8_t* texel = p + y * surface->pitch + x * 4;
-            texel[0] = std::uint8_t(x * 37 + y * 11);
-            texel[1] = std::uint8_t(x * 5 + y * 53);
-            texel[2] = std::uint8_t(200 - x * 13);
-            texel[3] = std::uint8_t((x + y) % 3 == 0 ? 255 : (x * 29 + y * 17) % 256);
-        }
-    return surface;
-}
+using GameTest::DifferingPixels;
+using GameTest::PatternSurface;
 
 // The same colours with alpha in runs along each row (opaque, clear, then varying), as sprites
 // have them: whole groups of texels that cover or leave the pixels below.
@@ -49,6 +38,16 @@ void PaintBackground(SDL_Surface* target, int margin = 0) {
     for (int y = 0; y < target->h; ++y)
         for (int x = 0; x < target->w; ++x) {
             const Uint32 colour = SDL_MapRGBA(target->format, std::uint8_t((x - margin) * 7), std::uint8_t((y - margin) * 9), 90, 255);
+            std::memcpy(p + y * target->pitch + x * 4, &colour, 4);
+        }
+}
+
+// The same with alpha varying too (where the format keeps it), so the blend's alpha shows.
+void PaintTranslucentBackground(SDL_Surface* target) {
+    auto* p = static_cast<std::uint8_t*>(target->pixels);
+    for (int y = 0; y < target->h; ++y)
+        for (int x = 0; x < target->w; ++x) {
+            const Uint32 colour = SDL_MapRGBA(target->format, std::uint8_t(x * 7), std::uint8_t(y * 9), 90, std::uint8_t(x * 13 + y * 29));
             std::memcpy(p + y * target->pitch + x * 4, &colour, 4);
         }
 }
@@ -90,15 +89,6 @@ SDL_Surface* RendererCopy(SDL_Surface* source, const CopyCase& c, int width, int
     return target;
 }
 
-int DifferingPixels(SDL_Surface* a, SDL_Surface* b) {
-    int differing = 0;
-    for (int y = 0; y < a->h; ++y)
-        for (int x = 0; x < a->w; ++x)
-            differing += std::memcmp(static_cast<std::uint8_t*>(a->pixels) + y * a->pitch + x * 4,
-                                     static_cast<std::uint8_t*>(b->pixels) + y * b->pitch + x * 4, 4) != 0;
-    return differing;
-}
-
 // The largest difference of any channel the format keeps (a padding byte is not a colour).
 int WorstChannelDifference(SDL_Surface* a, SDL_Surface* b) {
     int worst = 0;
@@ -126,11 +116,14 @@ TEST(SoftwareBlit, CopiesMatchTheRenderersOwnScaledBlits) {
         {"additive", {0, 0, 16, 12}, {0, 0, 21, 13}, SDL_FLIP_NONE, {160, 176, 192, 141}, true},
         {"off the edges", {0, 0, 16, 12}, {-9, -5, 50, 40}, SDL_FLIP_NONE, {}, false},
         {"tinted at one to one", {0, 0, 16, 12}, {5, 6, 16, 12}, SDL_FLIP_NONE, {90, 200, 255, 255}, false},
+        {"tinted and enlarged", {2, 1, 7, 5}, {3, 2, 23, 17}, SDL_FLIP_NONE, {198, 120, 60, 255}, false},
         {"mirrored", {0, 0, 16, 12}, {2, 1, 24, 18}, SDL_FLIP_HORIZONTAL, {}, false, 2},
         {"upside down", {0, 0, 16, 12}, {2, 1, 24, 18}, SDL_FLIP_VERTICAL, {}, false, 2},
     };
+    // Opaque rows of an enlarged copy are drawn once and copied to the rows that repeat them.
     const std::pair<const char*, SDL_Surface*> sources[] = {{"varying alpha", PatternSurface(16, 12)},
-                                                            {"alpha in runs", RunsSurface(16, 12)}};
+                                                            {"alpha in runs", RunsSurface(16, 12)},
+                                                            {"opaque", PatternSurface(16, 12, true)}};
     for (auto [sourceName, source] : sources) {
         // The test surfaces' byte order, and the window's with and without alpha.
         for (Uint32 format : {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888})
@@ -142,8 +135,15 @@ TEST(SoftwareBlit, CopiesMatchTheRenderersOwnScaledBlits) {
                 SoftwareBlit::Copy(actual, {0, 0, 32, 24}, source, c.from, c.to, c.flip & SDL_FLIP_HORIZONTAL,
                                    c.flip & SDL_FLIP_VERTICAL, c.tint, c.additive);
                 EXPECT_LE(WorstChannelDifference(expected, actual), c.tolerance);
-                SDL_FreeSurface(expected);
-                SDL_FreeSurface(actual);
+                // Columns picked once and read back give the same bytes as fetching them.
+                SoftwareBlit::PickedColumns picked;
+                SoftwareBlit::PickColumns(source, c.from, c.to.w, c.flip & SDL_FLIP_HORIZONTAL, picked);
+                SDL_Surface* fromPicked = SDL_CreateRGBSurfaceWithFormat(0, 32, 24, 32, format);
+                PaintBackground(fromPicked);
+                SoftwareBlit::Copy(fromPicked, {0, 0, 32, 24}, source, c.from, c.to, c.flip & SDL_FLIP_HORIZONTAL,
+                                   c.flip & SDL_FLIP_VERTICAL, c.tint, c.additive, &picked);
+                EXPECT_EQ(DifferingPixels(actual, fromPicked), 0);
+                for (SDL_Surface* s : {expected, actual, fromPicked}) SDL_FreeSurface(s);
             }
         SDL_FreeSurface(source);
     }
@@ -184,6 +184,32 @@ TEST(SoftwareBlit, FillsMatchTheRenderersOwnFills) {
             SDL_FreeSurface(actual);
         }
     }
+}
+
+// A blended fill works the colour's share out once per draw; it must give the bytes of a copy of
+// one texel of that colour, the blend every other draw makes, at every width (the four-pixel
+// steps and the pixels left over) and in every target format.
+TEST(SoftwareBlit, BlendedFillsGiveTheBytesOfACopyOfTheirColour) {
+    const BlitTint colours[] = {{200, 100, 50, 130}, {0, 0, 0, 3}, {255, 255, 255, 1}, {17, 250, 140, 254},
+                                {90, 30, 220, 64}, {0, 0, 0, 0}};
+    const SDL_Rect rects[] = {{0, 0, 32, 24}, {3, 2, 1, 5}, {5, 1, 3, 7}, {6, 4, 9, 9}, {1, 7, 26, 3}};
+    for (Uint32 format : {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888})
+        for (const BlitTint& colour : colours)
+            for (const SDL_Rect& rect : rects) {
+                SCOPED_TRACE(std::string(SDL_GetPixelFormatName(format)) + " alpha " + std::to_string(colour.a) +
+                             " width " + std::to_string(rect.w));
+                SDL_Surface* texel = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
+                const std::uint8_t bytes[4] = {colour.r, colour.g, colour.b, colour.a};
+                std::memcpy(texel->pixels, bytes, 4);
+                SDL_Surface* copied = SDL_CreateRGBSurfaceWithFormat(0, 32, 24, 32, format);
+                SDL_Surface* filled = SDL_CreateRGBSurfaceWithFormat(0, 32, 24, 32, format);
+                PaintTranslucentBackground(copied);
+                PaintTranslucentBackground(filled);
+                SoftwareBlit::Copy(copied, {0, 0, 32, 24}, texel, {0, 0, 1, 1}, rect, false, false, {}, false);
+                SoftwareBlit::Fill(filled, {0, 0, 32, 24}, rect, colour, SoftwareBlit::FillMode::Blend);
+                EXPECT_EQ(DifferingPixels(copied, filled), 0);
+                for (SDL_Surface* s : {texel, copied, filled}) SDL_FreeSurface(s);
+            }
 }
 
 std::uint32_t PixelAt(SDL_Surface* surface, int x, int y) {
@@ -249,12 +275,10 @@ TEST(SoftwareBlit, ParallelogramsPlaceTexelsWhereTheTurnPutsThem) {
     for (SDL_Surface* s : {source, turned, reference}) SDL_FreeSurface(s);
 }
 
-// A backdrop (a large opaque image stretched over the screen) is scaled once and kept; what shows
-// is the renderer's own scaled copy, also after the screen changes size.
-TEST(SoftwareBlit, BackdropsScaledOnceShowTheSamePixelsAtEverySize) {
-    SDL_Surface* pattern = PatternSurface(8, 6);
-    auto* p = static_cast<std::uint8_t*>(pattern->pixels);
-    for (int i = 0; i < 8 * 6; ++i) p[i * 4 + 3] = 255;
+// A backdrop (a large opaque image stretched over the screen), whose enlarged rows are drawn once
+// and copied, shows the renderer's own scaled copy, also after the screen changes size.
+TEST(SoftwareBlit, BackdropsShowTheRenderersOwnScaledCopyAtEverySize) {
+    SDL_Surface* pattern = PatternSurface(8, 6, true);
     auto texture = Texture::FromSurface(SDL_ConvertSurfaceFormat(pattern, SDL_PIXELFORMAT_RGBA32, 0), "backdrop");
     auto backend = SdlRenderBackend::Software(40, 30);
     ASSERT_TRUE(backend);

@@ -1,5 +1,6 @@
 #include "Tests/Engine/UI/UiFixture.h"
 
+#include "Engine/Platform/Audience.h"
 #include "Engine/Render/SpriteRenderer.h"
 #include "Engine/UI/Animator.h"
 
@@ -78,6 +79,66 @@ TEST_F(AnimatorTest, UnknownStateIsLoggedAndChangesNothing) {
     EXPECT_TRUE(log.Contains("jump", LogLevel::Warning));
     EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo().IsName("pop"));
     EXPECT_FALSE(animator->HasState("jump"));
+}
+
+// A fighter's look: a plain transform whose finished state holds its last pose.
+class HeldPoseTest : public AnimatorTest {
+protected:
+    Ref<Animator> MakeSwing() {
+        body = GameObject::Create("body");
+        auto animator = body->AddComponent<Animator>();
+        AnimationState swing{"swing", 0.5f, false, 1.0f, {}};
+        swing.tracks.push_back({AnimatedProperty::Position, {{0.0f, glm::vec4(0.0f)}, {0.5f, glm::vec4(1, 2, 0, 0)}}});
+        swing.tracks.push_back({AnimatedProperty::Rotation, {{0.0f, glm::vec4(0.0f)}, {0.5f, glm::vec4(0, 0, 30, 0)}}});
+        animator->states = {swing};
+        return animator;
+    }
+    void TearDown() override {
+        Audience::SetPresent(true);
+        AnimatorTest::TearDown();
+    }
+    Ref<GameObject> body;
+};
+
+TEST_F(HeldPoseTest, AHeldPoseIsPutBackWhateverMovedTheTransformMeanwhile) {
+    auto animator = MakeSwing();
+    animator->Play("swing");
+    animator->Advance(1.0f);
+    Transform& transform = body->GetTransform();
+    EXPECT_EQ(transform.LocalPosition(), glm::vec3(1, 2, 0));
+    // Moved, turned or scaled by something else after the state ended: the next frame's pose is the
+    // held one again, as if it were written every frame.
+    transform.SetLocalPosition({5, 5, 5});
+    animator->Advance(0.1f);
+    EXPECT_EQ(transform.LocalPosition(), glm::vec3(1, 2, 0));
+    transform.SetLocalEulerAngles({0, 0, 90});
+    animator->Advance(0.1f);
+    EXPECT_EQ(transform.LocalEulerAngles(), glm::vec3(0, 0, 30));
+    // Played again from the start, it moves from its first key.
+    animator->Play("swing", 0.0f);
+    EXPECT_EQ(transform.LocalPosition(), glm::vec3(0.0f));
+    animator->Advance(0.25f);
+    EXPECT_NEAR(transform.LocalPosition().y, 1.0f, 1e-5f);
+}
+
+TEST_F(HeldPoseTest, AnEffectsPoseIsLeftUnwrittenWhileNobodyWatchesButItsClockRuns) {
+    auto animator = MakeSwing();
+    animator->onlySeen = true;
+    Audience::SetPresent(false);
+    animator->Play("swing");
+    animator->Advance(0.25f);
+    Transform& transform = body->GetTransform();
+    EXPECT_EQ(transform.LocalPosition(), glm::vec3(0.0f));
+    EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo().normalizedTime, 0.5f, 1e-5f);
+    // Watched again, the pose follows the clock at once.
+    Audience::SetPresent(true);
+    animator->Advance(0.0f);
+    EXPECT_NEAR(transform.LocalPosition().x, 0.5f, 1e-5f);
+    // An animator that is not an effect's keeps writing with nobody watching.
+    animator->onlySeen = false;
+    Audience::SetPresent(false);
+    animator->Advance(0.25f);
+    EXPECT_EQ(transform.LocalPosition(), glm::vec3(1, 2, 0));
 }
 
 } // namespace
