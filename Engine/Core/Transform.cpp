@@ -125,6 +125,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
 void Transform::DetachFromParent() {
     MarkMoved();
+    ++_parentChanges;
     if (_parent) {
         _parent->VacateSlot(_siblingSlot);
         _parent = nullptr;
@@ -134,6 +135,7 @@ void Transform::DetachFromParent() {
 }
 
 void Transform::AddChild(Transform* child) {
+    ++_parentChanges;
     child->_siblingSlot = _children.size();
     _children.push_back(child);
 }

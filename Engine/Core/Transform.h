@@ -77,6 +77,8 @@ public:
     Transform* Find(std::string_view path) const;
 
     void FieldsWritten() override { MarkMoved(); }
+    // Counts every change of any transform's parent, so layouts kept from before can tell.
+    static unsigned long long ParentChanges() { return _parentChanges; }
 
 private:
     friend class GameObject;
@@ -118,6 +120,7 @@ private:
     unsigned _positionWrites = 0;
     Transform* _parent = nullptr;
     mutable bool _placementStale = true;
+    static inline unsigned long long _parentChanges = 0;
 };
 
 } // namespace Engine

@@ -72,20 +72,20 @@ glm::vec2 RectTransform::AnchoredPosition() const {
 
 void RectTransform::SetAnchorMin(glm::vec2 value) {
     ReadBackMoves();
-    _anchorMin = value;
+    Assign(_anchorMin, value);
     Place();
 }
 
 void RectTransform::SetAnchorMax(glm::vec2 value) {
     ReadBackMoves();
-    _anchorMax = value;
+    Assign(_anchorMax, value);
     Place();
 }
 
 void RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max) {
     ReadBackMoves();
-    _anchorMin = min;
-    _anchorMax = max;
+    Assign(_anchorMin, min);
+    Assign(_anchorMax, max);
     Place();
 }
 
@@ -96,13 +96,13 @@ void RectTransform::SetAnchoredPosition(glm::vec2 value) {
 
 void RectTransform::SetSizeDelta(glm::vec2 value) {
     ReadBackMoves();
-    _sizeDelta = value;
+    Assign(_sizeDelta, value);
     Place();
 }
 
 void RectTransform::SetPivot(glm::vec2 value) {
     ReadBackMoves();
-    _pivot = value;
+    Assign(_pivot, value);
     Place();
 }
 
@@ -111,14 +111,14 @@ glm::vec2 RectTransform::OffsetMax() const { return AnchoredPosition() + _sizeDe
 
 void RectTransform::SetOffsetMin(glm::vec2 value) {
     glm::vec2 offset = value - OffsetMin();
-    _sizeDelta -= offset;
+    Assign(_sizeDelta, _sizeDelta - offset);
     _anchoredPosition += offset * (glm::vec2(1.0f) - _pivot);
     Place();
 }
 
 void RectTransform::SetOffsetMax(glm::vec2 value) {
     glm::vec2 offset = value - OffsetMax();
-    _sizeDelta += offset;
+    Assign(_sizeDelta, _sizeDelta + offset);
     _anchoredPosition += offset * _pivot;
     Place();
 }
@@ -126,14 +126,23 @@ void RectTransform::SetOffsetMax(glm::vec2 value) {
 glm::vec2 RectTransform::Size() const { return ParentSize() * (_anchorMax - _anchorMin) + _sizeDelta; }
 
 Rect RectTransform::GetRect() const {
+    if (_rectAtSizeChanges == _sizeInputChanges && _rectAtParentChanges == ParentChanges()) return _rect;
     glm::vec2 size = Size();
-    return {-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y};
+    _rect = {-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y};
+    _rectAtSizeChanges = _sizeInputChanges;
+    _rectAtParentChanges = ParentChanges();
+    return _rect;
+}
+
+void RectTransform::FieldsWritten() {
+    Transform::FieldsWritten();
+    SizeInputsChanged();
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     int i = axis == Axis::Horizontal ? 0 : 1;
     ReadBackMoves();
-    _sizeDelta[i] = size - ParentSize()[i] * (_anchorMax[i] - _anchorMin[i]);
+    Assign(_sizeDelta[i], size - ParentSize()[i] * (_anchorMax[i] - _anchorMin[i]));
     Place();
 }
 
@@ -141,9 +150,9 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
     int axis = (edge == Edge::Top || edge == Edge::Bottom) ? 1 : 0;
     bool fromEnd = edge == Edge::Top || edge == Edge::Right;
     float anchor = fromEnd ? 1.0f : 0.0f;
-    _anchorMin[axis] = anchor;
-    _anchorMax[axis] = anchor;
-    _sizeDelta[axis] = size;
+    Assign(_anchorMin[axis], anchor);
+    Assign(_anchorMax[axis], anchor);
+    Assign(_sizeDelta[axis], size);
     float position = fromEnd ? -inset - size * (1.0f - _pivot[axis]) : inset + size * _pivot[axis];
     ReadBackMoves();
     _anchoredPosition[axis] = position;

@@ -71,7 +71,17 @@ public:
     void UpdatePlacement() const;
     void UpdatePlacementChain() const;
 
+    void FieldsWritten() override;
+
 private:
+    // Anchors, size or pivot of some rectangle changed: every kept rectangle may be out of date.
+    static void SizeInputsChanged() { ++_sizeInputChanges; }
+    template <typename T> static void Assign(T& field, const T& value) {
+        if (field == value) return;
+        field = value;
+        SizeInputsChanged();
+    }
+
     glm::vec2 ParentSize() const;
     Rect ParentRectLocal() const;
     glm::vec2 AnchorReference() const;
@@ -85,6 +95,12 @@ private:
     glm::vec2 _pivot{0.5f};
     // Local x, y last written here; a difference means someone moved the transform directly.
     mutable std::optional<glm::vec2> _placed;
+    // The rectangle is kept until a rectangle's size inputs or any parent change anywhere: it
+    // depends on the chain of sizes above it, which is long and read many times a frame.
+    mutable Rect _rect;
+    mutable unsigned long long _rectAtSizeChanges = 0;
+    mutable unsigned long long _rectAtParentChanges = 0;
+    static inline unsigned long long _sizeInputChanges = 1;
 };
 
 } // namespace Engine

@@ -1,7 +1,10 @@
 #include "Tests/Engine/UI/UiFixture.h"
 
 #include "Engine/Core/Instantiate.h"
+#include "Engine/Core/Reflection.h"
 #include "Engine/Render/Camera.h"
+
+#include <functional>
 
 using namespace Engine;
 
@@ -134,3 +137,82 @@ TEST_F(RectTransformTest, RelativeBoundsEncloseTheTargetInAnotherSpace) {
 }
 
 } // namespace
+
+namespace {
+
+// The rectangle worked out afresh from the fields up the chain, nothing kept.
+Rect FreshRect(const RectTransform& rect) {
+    const RectTransform* parent = rect.ParentRect();
+    const glm::vec2 parentSize = parent ? FreshRect(*parent).Size() : glm::vec2(0.0f);
+    const glm::vec2 size = parentSize * (rect.AnchorMax() - rect.AnchorMin()) + rect.SizeDelta();
+    return {-rect.Pivot().x * size.x, -rect.Pivot().y * size.y, size.x, size.y};
+}
+
+void ExpectSameRect(const Rect& actual, const Rect& expected, const std::string& what) {
+    EXPECT_EQ(actual.x, expected.x) << what;
+    EXPECT_EQ(actual.y, expected.y) << what;
+    EXPECT_EQ(actual.width, expected.width) << what;
+    EXPECT_EQ(actual.height, expected.height) << what;
+}
+
+bool SameRect(const Rect& a, const Rect& b) {
+    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+}
+
+} // namespace
+
+TEST_F(RectTransformTest, AKeptRectangleFollowsEveryChangeOfItsInputsOrAnyAbove) {
+    struct Chain {
+        RectTransform *outer, *mid, *leaf, *other;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Chain&)> change;
+    };
+    const Case cases[] = {
+        {"size of the top", [](Chain& c) { c.outer->SetSizeDelta({500, 320}); }},
+        {"anchors", [](Chain& c) { c.mid->SetAnchors({0.1f, 0.2f}, {0.7f, 0.9f}); }},
+        {"anchor min", [](Chain& c) { c.mid->SetAnchorMin({0.3f, 0.0f}); }},
+        {"anchor max", [](Chain& c) { c.mid->SetAnchorMax({0.8f, 0.6f}); }},
+        {"own pivot", [](Chain& c) { c.leaf->SetPivot({0.0f, 1.0f}); }},
+        {"pivot above", [](Chain& c) { c.mid->SetPivot({1.0f, 0.25f}); }},
+        {"offset min", [](Chain& c) { c.mid->SetOffsetMin({30, 5}); }},
+        {"offset max", [](Chain& c) { c.mid->SetOffsetMax({-40, -15}); }},
+        {"size along anchors", [](Chain& c) { c.mid->SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, 77); }},
+        {"inset from an edge", [](Chain& c) { c.mid->SetInsetAndSizeFromParentEdge(RectTransform::Edge::Left, 10, 90); }},
+        {"new parent", [](Chain& c) { c.mid->SetParent(c.other, false); }},
+        {"new parent above", [](Chain& c) { c.outer->SetParent(c.other, false); }},
+        {"taken out of the tree", [](Chain& c) { c.outer->SetParent(nullptr, false); }},
+        {"fields loaded", [](Chain& c) {
+             std::string error;
+             ASSERT_TRUE(Serialization::FromJsonText(*c.mid, Serialization::ToJsonText(*c.other), error)) << error;
+         }},
+        {"screen size", [](Chain&) {
+             Screen::SetSize(720, 960);
+             Canvas::UpdateCanvases();
+         }},
+    };
+    for (const Case& testCase : cases) {
+        auto outer = Box("outer", Root(), {400, 300});
+        auto mid = Box("mid", RectOf(outer), {-20, -10});
+        auto leaf = Box("leaf", RectOf(mid), {-6, 40});
+        auto other = Box("other", Root(), {200, 500});
+        RectOf(outer).SetAnchors({0, 0}, {0.5f, 1});
+        RectOf(mid).SetAnchors({0, 0}, {1, 1});
+        RectOf(leaf).SetAnchors({0, 0.5f}, {1, 0.5f});
+        RectOf(leaf).SetPivot({0.25f, 0.5f});
+        Chain chain{&RectOf(outer), &RectOf(mid), &RectOf(leaf), &RectOf(other)};
+        const Rect before = chain.leaf->GetRect();
+        const Rect midBefore = chain.mid->GetRect();
+        ExpectSameRect(before, FreshRect(*chain.leaf), std::string(testCase.name) + " before");
+        testCase.change(chain);
+        const Rect after = chain.leaf->GetRect();
+        EXPECT_FALSE(SameRect(before, after) && SameRect(midBefore, chain.mid->GetRect()))
+            << testCase.name << ": the change should move a rectangle";
+        ExpectSameRect(after, FreshRect(*chain.leaf), testCase.name);
+        ExpectSameRect(chain.mid->GetRect(), FreshRect(*chain.mid), std::string(testCase.name) + " mid");
+        EXPECT_EQ(chain.leaf->Size(), FreshRect(*chain.leaf).Size()) << testCase.name << " size";
+        Screen::SetSize(540, 960);
+        Canvas::UpdateCanvases();
+    }
+}
