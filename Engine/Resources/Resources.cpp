@@ -38,6 +38,9 @@ struct ResourceState {
     // Keyed by the resolved file; a null entry remembers a failed load so it is reported once.
     std::unordered_map<std::string, std::unique_ptr<Object>> assets;
     std::unordered_map<std::string, Ref<GameObject>> templates;
+    // The templates by the path they were asked for: code that spawns one at every hit asks by the
+    // same path, and resolving it again each time costs more than the copy's set-up.
+    std::map<std::string, Ref<GameObject>, std::less<>> templatesByPath;
     std::unordered_map<const GameObject*, std::string> templatePaths;
     std::map<std::string, Resources::Loader> loaders;
     // Lower-cased resource path -> matching files; the shipped content does not change while running.
@@ -275,13 +278,19 @@ Object* Resources::LoadUntyped(std::string_view path, const std::function<bool(c
 
 GameObject* Resources::LoadTemplate(std::string_view path) {
     ResourceState& state = State();
+    // Asked again while missing, or once unloading has destroyed it.
+    if (auto known = state.templatesByPath.find(path); known != state.templatesByPath.end() && known->second)
+        return known->second.Get();
     std::string file = Resolve(path, "json");
     if (file.empty()) {
         if (state.missingTemplates.emplace(path).second)
             Log::Warning("Resources: no template at \"" + std::string(path) + "\"");
         return nullptr;
     }
-    if (auto cached = state.templates.find(file); cached != state.templates.end()) return cached->second.Get();
+    if (auto cached = state.templates.find(file); cached != state.templates.end()) {
+        if (cached->second) state.templatesByPath.insert_or_assign(std::string(path), cached->second);
+        return cached->second.Get();
+    }
     state.templates[file] = Ref<GameObject>();  // a template that nests itself finds nothing
     Json scratch;
     GameObject* root = nullptr;
@@ -292,7 +301,10 @@ GameObject* Resources::LoadTemplate(std::string_view path) {
         if (!context.Ok()) ReportErrors(path, context);
     }
     state.templates[file] = Ref<GameObject>(root);
-    if (root) state.templatePaths[root] = std::string(path);
+    if (root) {
+        state.templatePaths[root] = std::string(path);
+        state.templatesByPath.insert_or_assign(std::string(path), Ref<GameObject>(root));
+    }
     return root;
 }
 
@@ -347,6 +359,7 @@ void Resources::UnloadAll() {
     for (auto& [file, ref] : state.templates)
         if (GameObject* root = ref.Get()) World::Destroy(*root);
     state.templates.clear();
+    state.templatesByPath.clear();
     state.templatePaths.clear();
     state.assets.clear();
     state.resolved.clear();

@@ -33,11 +33,7 @@ glm::vec3 SkillNameAnchor(const Engine::GameObject& cha) {
 } // namespace
 
 Battle::ObjectRef PopTextManager::Spawn(std::string_view path) {
-    auto kept = std::find_if(_templates.begin(), _templates.end(), [path](const auto& entry) { return entry.first == path; });
-    if (kept == _templates.end()) kept = _templates.insert(_templates.end(), {std::string(path), {}});
-    // Asked again once the resources let go of it (they destroy what they unload), or while it is missing.
-    if (!kept->second) kept->second = Battle::ObjectRef(Engine::Resources::LoadTemplate(path));
-    Engine::GameObject* prefab = kept->second.Get();
+    Engine::GameObject* prefab = Engine::Resources::LoadTemplate(path);
     if (!prefab) return {};
     return Engine::Instantiate(*prefab, &GetTransform());
 }

@@ -1,7 +1,6 @@
 #pragma once
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 #include <glm/vec3.hpp>
 #include "Engine/Math/Color.h"
@@ -37,7 +36,4 @@ public:
 private:
     // A new label from its template under this canvas; absent when the template is missing.
     Battle::ObjectRef Spawn(std::string_view path);
-
-    // The templates by path, kept: every hit spawns a label, and resolving a path searches the folders.
-    std::vector<std::pair<std::string, Battle::ObjectRef>> _templates;
 };
