@@ -22,6 +22,13 @@ template <typename T, typename F> void ForEachLive(const std::vector<T*>& target
     for (T* target : targets)
         if (!target->IsDestroyed()) apply(*target);
 }
+
+// Whether the state writes its object's graphics (alpha or colour) rather than only its transform.
+bool AnimatesGraphics(const AnimationState& state) {
+    return std::any_of(state.tracks.begin(), state.tracks.end(), [](const AnimationTrack& track) {
+        return track.property == AnimatedProperty::Alpha || track.property == AnimatedProperty::Color;
+    });
+}
 } // namespace
 
 void AnimationKey::DeclareFields(FieldList<AnimationKey>& fields) {
@@ -123,9 +130,7 @@ void Animator::RememberPose(const AnimationState& state) {
     _heldState = nullptr;
     const Transform& transform = GetTransform();
     // Only plain transforms: a rectangle is placed again from its parent, and graphics are not kept.
-    if (state.loop || _time < state.length || FastCast<const RectTransform>(&transform)) return;
-    for (const AnimationTrack& track : state.tracks)
-        if (track.property == AnimatedProperty::Alpha || track.property == AnimatedProperty::Color) return;
+    if (state.loop || _time < state.length || FastCast<const RectTransform>(&transform) || AnimatesGraphics(state)) return;
     _heldState = &state;
     _heldPosition = transform.LocalPosition();
     _heldAngles = transform.LocalEulerAngles();
@@ -135,10 +140,7 @@ void Animator::RememberPose(const AnimationState& state) {
 void Animator::Apply() {
     const AnimationState* state = Current();
     if (!state || (onlySeen && !Audience::Present()) || HoldsFinishedPose(*state)) return;
-    if (std::any_of(state->tracks.begin(), state->tracks.end(), [](const AnimationTrack& track) {
-            return track.property == AnimatedProperty::Alpha || track.property == AnimatedProperty::Color;
-        }))
-        KeepTargetsCurrent();
+    if (AnimatesGraphics(*state)) KeepTargetsCurrent();
     float at = _time;
     if (state->loop && state->length > 0.0f) at = std::fmod(_time, state->length);
     else at = std::min(_time, state->length);
