@@ -1,4 +1,6 @@
 #pragma once
+#include "Engine/Core/ObjectMemory.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -32,6 +34,15 @@ public:
     virtual ~Object();
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
+
+    // Objects live in whole cache lines of the engine's object memory; the virtual destructor
+    // passes every delete the size of the object's own type.
+    static void* operator new(std::size_t size) { return ObjectMemory::Allocate(size); }
+    static void* operator new(std::size_t size, std::align_val_t alignment) { return ObjectMemory::Allocate(size, alignment); }
+    static void operator delete(void* block, std::size_t size) noexcept { ObjectMemory::Release(block, size); }
+    static void operator delete(void* block, std::size_t size, std::align_val_t alignment) noexcept {
+        ObjectMemory::Release(block, size, alignment);
+    }
 
     std::uint64_t InstanceId() const { return _instanceId; }
     // False from the moment the object is marked destroyed.

@@ -1,0 +1,31 @@
+#pragma once
+#include <cstddef>
+#include <new>
+
+namespace Engine {
+
+// Memory for engine objects (game objects, components, assets): blocks in size classes of whole
+// cache lines, each class packed in its own slabs and reused last freed, first given. A battle
+// makes and drops objects by the thousand (a floating label is four); the general allocator
+// scatters them between other data and walks its bins to merge them when they go.
+// Main thread only, like the objects themselves. Slabs are kept for the life of the process.
+class ObjectMemory {
+public:
+    static constexpr std::size_t kLine = 64;
+    // Larger objects are rare and come from the general allocator.
+    static constexpr std::size_t kLargest = 2048;
+
+    // False in the sanitizers' build, which hands every block to the general allocator so that a use
+    // after free is still caught.
+    static bool Pooled();
+
+    static void* Allocate(std::size_t size);
+    static void* Allocate(std::size_t size, std::align_val_t alignment);
+    // size and alignment must be the ones the block was allocated with.
+    static void Release(void* block, std::size_t size) noexcept;
+    static void Release(void* block, std::size_t size, std::align_val_t alignment) noexcept;
+    // Asks for the lines of a block that is about to be written or freed, so their loads overlap.
+    static void Prefetch(const void* block, std::size_t size);
+};
+
+} // namespace Engine
