@@ -52,7 +52,7 @@ glm::vec3 Transform::Position() const {
 }
 
 void Transform::SetPosition(const glm::vec3& position) {
-    ++_positionWrites;
+    _movedByCode = true;
     _localPosition = _parent ? glm::vec3(_parent->WorldToLocalMatrix() * glm::vec4(position, 1.0f)) : position;
     MarkMoved();
 }
@@ -136,7 +136,7 @@ void Transform::DetachFromParent() {
 
 void Transform::AddChild(Transform* child) {
     ++_parentChanges;
-    child->_siblingSlot = _children.size();
+    child->_siblingSlot = std::uint32_t(_children.size());
     _children.push_back(child);
 }
 
@@ -148,7 +148,7 @@ void Transform::VacateSlot(std::size_t slot) {
 
 void Transform::CloseUpChildren() const {
     std::erase(_children, nullptr);
-    for (std::size_t i = 0; i < _children.size(); ++i) _children[i]->_siblingSlot = i;
+    for (std::size_t i = 0; i < _children.size(); ++i) _children[i]->_siblingSlot = std::uint32_t(i);
     _vacantSlots = 0;
 }
 
@@ -182,7 +182,7 @@ void Transform::SetSiblingIndex(int index) {
     siblings.erase(siblings.begin() + std::ptrdiff_t(from));
     const auto to = std::size_t(std::clamp(index, 0, int(siblings.size())));
     siblings.insert(siblings.begin() + std::ptrdiff_t(to), this);
-    for (std::size_t i = std::min(from, to); i <= std::max(from, to); ++i) siblings[i]->_siblingSlot = i;
+    for (std::size_t i = std::min(from, to); i <= std::max(from, to); ++i) siblings[i]->_siblingSlot = std::uint32_t(i);
 }
 
 void Transform::SetAsLastSibling() {

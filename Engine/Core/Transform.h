@@ -1,6 +1,7 @@
 #pragma once
 #include "Engine/Core/Component.h"
 
+#include <cstdint>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
@@ -19,11 +20,11 @@ public:
     const glm::vec3& LocalPosition() const { return _localPosition; }
     void SetLocalPosition(const glm::vec3& position) {
         _localPosition = position;
-        ++_positionWrites;
+        _movedByCode = true;
         MarkMoved();
     }
-    // How often code has moved this transform; loading and copying its fields do not count.
-    unsigned PositionWrites() const { return _positionWrites; }
+    // Whether code has ever moved this transform; loading and copying its fields do not count.
+    bool MovedByCode() const { return _movedByCode; }
     const glm::vec3& LocalEulerAngles() const { return _localEulerAngles; }
     void SetLocalEulerAngles(const glm::vec3& degrees) {
         _localEulerAngles = degrees;
@@ -107,18 +108,21 @@ private:
     mutable bool _eulerKnown = false;
     mutable glm::mat4 _worldToLocal{1.0f};
     mutable glm::vec3 _worldEuler{0.0f};
-    // May hold empty slots (null) until closed up; read it through Children().
+    // May hold empty slots (null) until closed up; read it through Children(). The list, its count
+    // of empty slots and this transform's own slot share a cache line: removing an object reads all
+    // three.
     mutable std::vector<Transform*> _children;
-    mutable std::size_t _vacantSlots = 0;
+    mutable std::uint32_t _vacantSlots = 0;
     // This transform's index in its parent's _children.
-    std::size_t _siblingSlot = 0;
+    std::uint32_t _siblingSlot = 0;
     glm::vec3 _localEulerAngles{0.0f};
     glm::vec3 _localScale{1.0f};
-    // Last, beside a subclass's own fields: what moving an element every frame reads and writes, so
-    // thousands of floating labels moving each step touch few cache lines each.
+    // Last, starting a cache line that a subclass's own moving fields fill: what moving an element
+    // every frame reads and writes, so each of thousands of floating labels moving each step
+    // touches one line of its transform.
+    alignas(64) Transform* _parent = nullptr;
     glm::vec3 _localPosition{0.0f};
-    unsigned _positionWrites = 0;
-    Transform* _parent = nullptr;
+    bool _movedByCode = false;
     mutable bool _placementStale = true;
     static inline unsigned long long _parentChanges = 0;
 };

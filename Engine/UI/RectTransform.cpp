@@ -38,10 +38,11 @@ void RectTransform::ReadBackMoves() const {
     glm::vec2 local(LocalPosition());
     // A rectangle moved by code before its first placement (a widget put in place right after it was
     // made) keeps that move as well.
-    const bool movedBeforePlacement = !_placed && PositionWrites() > 0;
-    if ((_placed && local != *_placed) || movedBeforePlacement) {
+    const bool movedBeforePlacement = !_placedKnown && MovedByCode();
+    if ((_placedKnown && local != _placed) || movedBeforePlacement) {
         _anchoredPosition = local - AnchorReference();
         _placed = local;
+        _placedKnown = true;
     }
 }
 
@@ -53,6 +54,7 @@ void RectTransform::Place() const {
         const_cast<RectTransform*>(this)->SetLocalPosition({wanted, local.z});
     }
     _placed = wanted;
+    _placedKnown = true;
 }
 
 void RectTransform::UpdatePlacement() const {

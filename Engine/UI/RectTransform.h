@@ -88,13 +88,17 @@ private:
     void ReadBackMoves() const;
     void Place() const;
 
+    // First, so that with the transform's moving fields they fill one cache line: what placing the
+    // rectangle reads and writes on every move.
+    mutable bool _placedKnown = false;
     glm::vec2 _anchorMin{0.5f};
     glm::vec2 _anchorMax{0.5f};
-    mutable glm::vec2 _anchoredPosition{0.0f};
-    glm::vec2 _sizeDelta{100.0f};
     glm::vec2 _pivot{0.5f};
-    // Local x, y last written here; a difference means someone moved the transform directly.
-    mutable std::optional<glm::vec2> _placed;
+    mutable glm::vec2 _anchoredPosition{0.0f};
+    // Local x, y last written here (once _placedKnown); a difference means someone moved the
+    // transform directly.
+    mutable glm::vec2 _placed{0.0f};
+    glm::vec2 _sizeDelta{100.0f};
     // The rectangle is kept until a rectangle's size inputs or any parent change anywhere: it
     // depends on the chain of sizes above it, which is long and read many times a frame.
     mutable Rect _rect;
