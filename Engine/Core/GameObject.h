@@ -121,10 +121,11 @@ private:
     bool _activeSelf = true;
     bool _activeInHierarchy = false;
     bool _destroyed = false;
+    // Beside the flags, so that a game object fills two cache lines, not three.
+    unsigned _componentChanges = 0;
     Scene* _scene = nullptr;
     Transform* _transform = nullptr;
     std::vector<std::unique_ptr<Component>> _components;
-    unsigned _componentChanges = 0;
 };
 
 template <typename T> Ref<T> Component::GetComponent() const { return _gameObject->GetComponent<T>(); }

@@ -9,6 +9,8 @@ namespace Engine {
 
 ENGINE_REGISTER_TYPE(Text)
 
+Text::~Text() = default;
+
 void Text::DeclareFields(FieldList<Text>& fields) {
     Graphic::DeclareFields(fields);
     fields.Add("text", &Text::text)
@@ -48,7 +50,8 @@ glm::vec2 Text::PreferredSize() const {
 }
 
 void Text::OnPopulateMesh(Mesh& mesh) {
-    const auto& texture = _label.Current();
+    if (!_drawn) return;
+    const auto& texture = _drawn->label.Current();
     if (!texture) return;
     Rect rect = GetRectTransform().GetRect();
     glm::vec2 size = glm::vec2(texture->Width(), texture->Height()) / _pixelsPerUnit;
@@ -65,9 +68,10 @@ void Text::OnPopulateMesh(Mesh& mesh) {
 
 void Text::Draw(DrawContext& context, const std::optional<Rect>& clip) {
     _pixelsPerUnit = std::max(0.01f, PixelsPerUnit(context));
-    _label.Update(StyleAt(_pixelsPerUnit));
-    BuildMesh(_textMesh);
-    DrawLocalMesh(context, _textMesh, MainTexture(), clip);
+    if (!_drawn) _drawn = std::make_unique<Drawn>();
+    _drawn->label.Update(StyleAt(_pixelsPerUnit));
+    BuildMesh(_drawn->mesh);
+    DrawLocalMesh(context, _drawn->mesh, MainTexture(), clip);
 }
 
 } // namespace Engine

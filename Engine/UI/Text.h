@@ -3,6 +3,7 @@
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/LayoutElement.h"
 
+#include <memory>
 #include <string>
 
 namespace Engine {
@@ -27,25 +28,31 @@ public:
     float lineSpacing = 1.0f;
 
     Text() { color = Color(0.196f, 0.196f, 0.196f, 1.0f); }
+    ~Text() override;
 
     // Width of the text on one line and height when wrapped at the current width, in canvas units.
     glm::vec2 PreferredSize() const override;
     float PreferredWidth() const { return PreferredSize().x; }
     float PreferredHeight() const { return PreferredSize().y; }
     // Times the label texture was rendered (it is kept while nothing changes).
-    int RenderCount() const { return _label.RenderCount(); }
+    int RenderCount() const { return _drawn ? _drawn->label.RenderCount() : 0; }
 
     void Draw(DrawContext& context, const std::optional<Rect>& clip) override;
 
 protected:
     void OnPopulateMesh(Mesh& mesh) override;
-    const Texture* MainTexture() const override { return _label.Current().get(); }
+    const Texture* MainTexture() const override { return _drawn ? _drawn->label.Current().get() : nullptr; }
 
 private:
     TextStyle StyleAt(float pixelsPerUnit) const;
+    // What drawing makes and keeps, made at the first draw: a text that is never drawn (each of a
+    // headless battle's floating numbers) is a third of the size to make and to drop.
+    struct Drawn {
+        TextTexture label;
+        Mesh mesh;
+    };
     float _pixelsPerUnit = 1.0f;
-    TextTexture _label;
-    Mesh _textMesh;
+    std::unique_ptr<Drawn> _drawn;
 };
 
 } // namespace Engine
