@@ -366,6 +366,7 @@ struct TypeInfo {
     std::function<void*(Object*)> cast;  // to the pointer the field list works on; null if not this type
     const FieldListCore* fields = nullptr;
     bool isComponent = false;
+    std::size_t size = 0;  // of one object of the type
 };
 
 // Registry of serialisable object types by name and by C++ type.
@@ -380,7 +381,7 @@ public:
     template <typename T> static bool Register(std::string name) {
         static_assert(std::is_base_of_v<Object, T>, "only engine objects are registered by name");
         TypeInfo info{std::move(name), std::type_index(typeid(T)), nullptr, nullptr, &FieldsOf<T>(),
-                      std::is_base_of_v<Component, T>};
+                      std::is_base_of_v<Component, T>, sizeof(T)};
         if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
             info.create = [] {
                 auto* made = new T();

@@ -1,5 +1,8 @@
 #include "Engine/Core/World.h"
 
+#include "Engine/Core/ObjectMemory.h"
+#include "Engine/Core/Reflection.h"
+
 #include "Engine/Core/Log.h"
 #include "Engine/Core/TypeName.h"
 
@@ -18,6 +21,9 @@ struct WorldState {
     std::vector<Component*> updaters;
     std::vector<Component*> lateUpdaters;
     std::vector<Ref<Component>> pendingStarts;
+    // The list being started keeps its room here between frames, so a frame that makes many
+    // objects does not grow a new one step by step.
+    std::vector<Ref<Component>> startsRunning;
     std::vector<std::unique_ptr<Scene>> scenes;
     Scene* active = nullptr;
     Scene* persistent = nullptr;
@@ -50,6 +56,23 @@ template <typename T, typename IsDead> void EraseDead(std::vector<T>& list, std:
         else *out++ = std::move(*in);
     }
     list.erase(std::move(in, list.end(), out), list.end());
+}
+
+// Asks for the memory of the dead among objects, of which there are at most `dead`: it has mostly
+// gone cold since it was made (a floating label lives for dozens of frames), and asking for all of
+// it before the destructors run lets the loads overlap, where they would wait for each in turn.
+void PrefetchDead(const std::vector<std::unique_ptr<GameObject>>& objects, std::size_t dead) {
+    for (std::size_t i = 0; dead > 0 && i < objects.size(); ++i) {
+        const GameObject* object = objects[i].get();
+        if (!object->IsDestroyed()) continue;
+        --dead;
+        for (const auto& component : object->Components()) {
+            const TypeInfo* info = TypeRegistry::FindFor(*component);
+            ObjectMemory::Prefetch(component.get(), info ? info->size : ObjectMemory::kLine);
+            __builtin_prefetch(component->Life().get(), 1, 3);
+        }
+        __builtin_prefetch(object->Life().get(), 1, 3);
+    }
 }
 
 Scene& AddScene(std::string name, int buildIndex) {
@@ -242,10 +265,17 @@ std::vector<Scene*> World::LoadedScenes() {
 }
 
 void World::RunPendingStarts() {
+    WorldState& state = State();
+    if (state.pendingStarts.empty()) return;
+    // A Start that makes objects adds to the pending list, and may start them itself, so the list
+    // being run is taken out of the state first.
     std::vector<Ref<Component>> pending;
-    pending.swap(State().pendingStarts);
+    pending.swap(state.startsRunning);
+    pending.swap(state.pendingStarts);
     for (Ref<Component>& ref : pending)
         if (Component* component = ref.Get()) Lifecycle::Start(*component);
+    pending.clear();
+    if (pending.capacity() > state.startsRunning.capacity()) pending.swap(state.startsRunning);
 }
 
 void World::RunFixedUpdate() { Step(State().fixedSteppers, [](Component& c) { Lifecycle::FixedUpdate(c); }); }
@@ -257,6 +287,7 @@ void World::FlushDestroyed() {
     if (!state.dirty) return;
     state.dirty = false;
     auto destroyed = [](Component* c) { return c->IsDestroyed(); };
+    PrefetchDead(state.objects, state.deadObjects);
     EraseDead(state.ordered, state.deadComponents, destroyed);
     EraseDead(state.fixedSteppers, state.deadFixedSteppers, destroyed);
     EraseDead(state.updaters, state.deadUpdaters, destroyed);
@@ -276,7 +307,14 @@ void World::Destroy(GameObject& object) {
     std::vector<GameObject*> collected;
     if (!object.GetTransform().Children().empty()) CollectTree(object, collected);
     const std::span<GameObject* const> tree = collected.empty() ? std::span<GameObject* const>(&lone, 1) : collected;
-    for (GameObject* node : tree) node->_destroyed = true;
+    for (GameObject* node : tree) {
+        node->_destroyed = true;
+        // Each part is looked at below, in turn; an object made long ago has gone cold.
+        for (const auto& component : node->_components) {
+            __builtin_prefetch(component.get(), 1, 3);
+            __builtin_prefetch(component->Life().get(), 1, 3);
+        }
+    }
     State().deadObjects += tree.size();
     for (auto it = tree.rbegin(); it != tree.rend(); ++it)
         for (std::size_t i = 0; i < (*it)->_components.size(); ++i) Lifecycle::Teardown(*(*it)->_components[i]);

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Reflection.h"
 
+#include <random>
 #include <stdexcept>
 
 using namespace Engine;
@@ -153,6 +154,51 @@ TEST_F(LifecycleTest, FlushingScatteredDestroysLeavesTheLivingSteppingInOrder) {
     expectStepping({2, 5, 6, 8});
     EXPECT_EQ(World::ObjectCount(), 6);
     EXPECT_EQ(World::ComponentCount(), 6 + 4 + 1);  // transforms, recorders, the killer
+}
+
+TEST_F(LifecycleTest, WavesOfDestroysOverManyFramesKeepTheLivingSteppingInCreationOrder) {
+    // Hundreds of objects over many frames, new ones arriving between the destroys and the oldest
+    // mostly going first, as floating labels do: each flush frees a scattered set from long lists.
+    std::mt19937 random(7);
+    std::vector<Ref<GameObject>> objects;
+    std::vector<int> living;
+    auto make = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            const int id = int(objects.size());
+            objects.push_back(GameObject::Create(std::to_string(id)));
+            objects.back()->AddComponent<Recorder>()->tag = std::to_string(id);
+            living.push_back(id);
+        }
+    };
+    make(300);
+    Frame();
+    for (int frame = 0; frame < 40; ++frame) {
+        std::vector<int> kept;
+        for (std::size_t rank = 0; rank < living.size(); ++rank) {
+            const bool old = rank < living.size() / 5;
+            if (std::uniform_int_distribution<int>(0, 99)(random) < (old ? 60 : 4))
+                Destroy(objects[std::size_t(living[rank])]);
+            else
+                kept.push_back(living[rank]);
+        }
+        living = kept;
+        make(frame % 3 == 0 ? 40 : 15);
+        TakeJournal();
+        Frame();
+        Journal steps, expected;
+        for (const std::string& entry : TakeJournal())
+            if (entry.ends_with(".FixedUpdate") || entry.ends_with(".Update") || entry.ends_with(".LateUpdate"))
+                steps.push_back(entry);
+        for (const char* hook : {".FixedUpdate", ".Update", ".LateUpdate"})
+            for (int id : living) expected.push_back(std::to_string(id) + hook);
+        ASSERT_EQ(steps, expected) << "frame " << frame;
+        ASSERT_EQ(World::ObjectCount(), int(living.size()));
+        std::vector<std::string> found;
+        for (const Ref<Recorder>& recorder : World::FindObjectsOfType<Recorder>()) found.push_back(recorder->tag);
+        std::vector<std::string> names;
+        for (int id : living) names.push_back(std::to_string(id));
+        ASSERT_EQ(found, names) << "frame " << frame;
+    }
 }
 
 TEST_F(LifecycleTest, DestroyingAComponentLeavesItsObject) {
