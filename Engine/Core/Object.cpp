@@ -7,7 +7,8 @@ namespace {
 std::uint64_t g_nextInstanceId = 1;
 }
 
-Object::Object() : _life(std::make_shared<ObjectLife>()), _instanceId(g_nextInstanceId++) {
+Object::Object()
+    : _life(std::allocate_shared<ObjectLife>(ObjectMemory::Allocator<ObjectLife>())), _instanceId(g_nextInstanceId++) {
     _life->object = this;
 }
 

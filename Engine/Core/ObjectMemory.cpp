@@ -17,7 +17,9 @@
 namespace Engine {
 namespace {
 
-constexpr std::size_t kClasses = ObjectMemory::kLargest / ObjectMemory::kLine;
+// Class 0 holds half lines (an object's shared liveness record); class k > 0 holds k lines.
+constexpr std::size_t kHalfLine = ObjectMemory::kLine / 2;
+constexpr std::size_t kClasses = ObjectMemory::kLargest / ObjectMemory::kLine + 1;
 constexpr std::size_t kSlabBytes = 64 * 1024;
 
 struct FreeBlock {
@@ -33,7 +35,12 @@ struct SizeClass {
 };
 SizeClass g_classes[kClasses];
 
-std::size_t ClassOf(std::size_t size) { return (size + ObjectMemory::kLine - 1) / ObjectMemory::kLine - 1; }
+std::size_t ClassOf(std::size_t size) { return size <= kHalfLine ? 0 : (size + ObjectMemory::kLine - 1) / ObjectMemory::kLine; }
+// Half-line blocks start only on half lines: a small block asked to start a line takes a whole one.
+std::size_t LineAlignedIfNeeded(std::size_t size, std::align_val_t alignment) {
+    return std::size_t(alignment) > kHalfLine && size <= kHalfLine ? kHalfLine + 1 : size;
+}
+std::size_t BlockBytes(std::size_t index) { return index == 0 ? kHalfLine : index * ObjectMemory::kLine; }
 
 void* Carve(SizeClass& sizeClass, std::size_t blockBytes) {
     if (static_cast<std::size_t>(sizeClass.end - sizeClass.next) < blockBytes) {
@@ -62,16 +69,16 @@ void* ObjectMemory::Allocate(std::size_t size) {
         sizeClass.free = block->next;
         // The next block of this class goes to the next object of its size, often the same part of the
         // next label made this frame: fetching its lines now spares that construction the wait.
-        if (FreeBlock* next = block->next) Prefetch(next, (index + 1) * kLine);
+        if (FreeBlock* next = block->next) Prefetch(next, BlockBytes(index));
         return block;
     }
-    return Carve(sizeClass, (index + 1) * kLine);
+    return Carve(sizeClass, BlockBytes(index));
 }
 
 void* ObjectMemory::Allocate(std::size_t size, std::align_val_t alignment) {
     if (!ENGINE_OBJECT_MEMORY_POOLED || size == 0 || size > kLargest || std::size_t(alignment) > kLine)
         return ::operator new(size, alignment);
-    return Allocate(size);
+    return Allocate(LineAlignedIfNeeded(size, alignment));
 }
 
 void ObjectMemory::Release(void* block, std::size_t size) noexcept {
@@ -90,7 +97,7 @@ void ObjectMemory::Release(void* block, std::size_t size, std::align_val_t align
         ::operator delete(block, size, alignment);
         return;
     }
-    Release(block, size);
+    Release(block, LineAlignedIfNeeded(size, alignment));
 }
 
 } // namespace Engine

@@ -4,8 +4,9 @@
 
 namespace Engine {
 
-// Memory for engine objects (game objects, components, assets): blocks in size classes of whole
-// cache lines, each class packed in its own slabs and reused last freed, first given. A battle
+// Memory for engine objects (game objects, components, assets) and their liveness records: blocks in
+// size classes of whole cache lines (half lines for the records), each class packed in its own
+// slabs and reused last freed, first given. A battle
 // makes and drops objects by the thousand (a floating label is four); the general allocator
 // scatters them between other data and walks its bins to merge them when they go.
 // Main thread only, like the objects themselves. Slabs are kept for the life of the process.
@@ -26,6 +27,16 @@ public:
     static void Release(void* block, std::size_t size, std::align_val_t alignment) noexcept;
     // Asks for the lines of a block that is about to be written or freed, so their loads overlap.
     static void Prefetch(const void* block, std::size_t size);
+
+    // For containers and shared records kept beside the objects (an object's liveness record).
+    template <typename T> struct Allocator {
+        using value_type = T;
+        Allocator() = default;
+        template <typename U> Allocator(const Allocator<U>&) {}
+        T* allocate(std::size_t count) { return static_cast<T*>(Allocate(count * sizeof(T), std::align_val_t(alignof(T)))); }
+        void deallocate(T* block, std::size_t count) noexcept { Release(block, count * sizeof(T), std::align_val_t(alignof(T))); }
+        template <typename U> bool operator==(const Allocator<U>&) const { return true; }
+    };
 };
 
 } // namespace Engine

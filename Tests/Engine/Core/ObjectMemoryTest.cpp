@@ -26,7 +26,7 @@ bool Intact(const Block& block) {
 }
 
 // Sizes on both sides of each class edge and of the largest pooled size.
-const std::size_t kSizes[] = {1, 8, 63, 64, 65, 128, 136, 400, 448, 512, 1000, 2047, 2048, 2049, 6000};
+const std::size_t kSizes[] = {1, 8, 32, 33, 63, 64, 65, 128, 136, 400, 448, 512, 1000, 2047, 2048, 2049, 6000};
 
 } // namespace
 
@@ -53,12 +53,13 @@ TEST(ObjectMemoryTest, LiveBlocksNeverShareBytesThroughRoundsOfFreeingAndReuse) 
     }
 }
 
-TEST(ObjectMemoryTest, PooledBlocksStartALineAndAFreedBlockIsTheNextOfItsClass) {
+TEST(ObjectMemoryTest, PooledBlocksStartALineOrHalfAndAFreedBlockIsTheNextOfItsClass) {
     if (!ObjectMemory::Pooled()) GTEST_SKIP() << "the sanitizers' build hands objects to the general allocator";
     for (std::size_t size : kSizes) {
         void* first = ObjectMemory::Allocate(size);
         if (size <= ObjectMemory::kLargest) {
-            EXPECT_EQ(reinterpret_cast<std::uintptr_t>(first) % ObjectMemory::kLine, 0u) << size;
+            const std::size_t start = size <= ObjectMemory::kLine / 2 ? ObjectMemory::kLine / 2 : ObjectMemory::kLine;
+            EXPECT_EQ(reinterpret_cast<std::uintptr_t>(first) % start, 0u) << size;
             ObjectMemory::Release(first, size);
             void* again = ObjectMemory::Allocate(size);
             EXPECT_EQ(again, first) << size;
@@ -69,9 +70,10 @@ TEST(ObjectMemoryTest, PooledBlocksStartALineAndAFreedBlockIsTheNextOfItsClass) 
 }
 
 TEST(ObjectMemoryTest, OverAlignedRequestsAreHonoured) {
-    for (std::size_t alignment : {64, 128, 4096}) {
-        void* block = ObjectMemory::Allocate(200, std::align_val_t(alignment));
-        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(block) % alignment, 0u) << alignment;
-        ObjectMemory::Release(block, 200, std::align_val_t(alignment));
-    }
+    for (std::size_t size : {std::size_t(16), std::size_t(200)})
+        for (std::size_t alignment : {8, 64, 128, 4096}) {
+            void* block = ObjectMemory::Allocate(size, std::align_val_t(alignment));
+            EXPECT_EQ(reinterpret_cast<std::uintptr_t>(block) % alignment, 0u) << size << " bytes at " << alignment;
+            ObjectMemory::Release(block, size, std::align_val_t(alignment));
+        }
 }
