@@ -6,10 +6,10 @@ namespace Engine {
 
 // Memory for engine objects (game objects, components, assets) and their liveness records: blocks in
 // size classes of whole cache lines (half lines for the records), each class packed in its own
-// slabs and reused last freed, first given. A battle
-// makes and drops objects by the thousand (a floating label is four); the general allocator
-// scatters them between other data and walks its bins to merge them when they go.
-// Main thread only, like the objects themselves. Slabs are kept for the life of the process.
+// slabs and reused last freed, first given. A battle makes and drops objects by the thousand (a
+// floating label is four); the general allocator scatters them between other data and walks its
+// bins to merge them when they go. Main thread only, like the objects themselves. Slabs are kept
+// for the life of the process.
 class ObjectMemory {
 public:
     static constexpr std::size_t kLine = 64;

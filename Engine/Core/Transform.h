@@ -120,7 +120,7 @@ private:
     // Last, starting a cache line that a subclass's own moving fields fill: what moving an element
     // every frame reads and writes, so each of thousands of floating labels moving each step
     // touches one line of its transform.
-    alignas(64) Transform* _parent = nullptr;
+    alignas(ObjectMemory::kLine) Transform* _parent = nullptr;
     glm::vec3 _localPosition{0.0f};
     bool _movedByCode = false;
     mutable bool _placementStale = true;
