@@ -17,6 +17,7 @@
 #include "Engine/Core/Scheduler.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Core/World.h"
+#include "Engine/Platform/Audience.h"
 #include "Engine/Resources/Resources.h"
 #include "Engine/Tween/TweenManager.h"
 #include "Script/Battle/SceneVariants.h"
@@ -40,7 +41,9 @@ struct Battlefield {
     ActorManager* actors = nullptr;
     std::vector<ChaState*> fighters;
 
-    Battlefield() {
+    // Unwatched, as the game's headless battles run, unless a viewer is asked for.
+    explicit Battlefield(bool watched = false) {
+        Engine::Audience::SetPresent(watched);
         rows["自动格挡"] = Row("自动格挡", 5, 0.0f);
         DesignRows::Source source;
         source.buff = [this](const std::string& id) {
@@ -91,6 +94,7 @@ struct Battlefield {
             }
     }
     ~Battlefield() {
+        Engine::Audience::SetPresent(true);
         Engine::Scheduler::Reset();
         Engine::TweenManager::Reset();
         Engine::World::Reset();
@@ -113,8 +117,8 @@ struct Battlefield {
 
 // The argument is the number of damage records queued before each step (half hits, half heals);
 // the step's cost should grow with it no faster than in proportion.
-void BM_BattleFixedStep(benchmark::State& state) {
-    Battlefield field;
+void RunSteps(benchmark::State& state, bool watched) {
+    Battlefield field(watched);
     const auto records = static_cast<std::size_t>(state.range(0));
     for (auto _ : state) {
         field.QueueDamage(records);
@@ -123,6 +127,12 @@ void BM_BattleFixedStep(benchmark::State& state) {
     }
     state.counters["steps/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
+
+void BM_BattleFixedStep(benchmark::State& state) { RunSteps(state, false); }
 BENCHMARK(BM_BattleFixedStep)->Arg(24)->Arg(48)->Arg(96);
+
+// The same step with a viewer: the floating numbers also rise over their fighters.
+void BM_BattleFixedStepWatched(benchmark::State& state) { RunSteps(state, true); }
+BENCHMARK(BM_BattleFixedStepWatched)->Arg(24)->Arg(96);
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "Script/Battle/SceneVariants.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Core/World.h"
+#include "Engine/Platform/Audience.h"
 #include "Engine/UI/RectTransform.h"
 
 ENGINE_REGISTER_TYPE(UnitPopText)
@@ -19,6 +20,15 @@ bool UnitPopText::Step(float delta) {
         Engine::Destroy(&GetGameObject());
         return false;
     }
+    // Unwatched, the label does not move but still counts down and goes at the same frame.
+    if (Engine::Audience::Present()) Place();
+    duration -= delta;
+    if (duration > 0.0f) return true;
+    Engine::Destroy(&GetGameObject());
+    return false;
+}
+
+void UnitPopText::Place() {
     glm::vec3 anchor = targetPosition;
     if (anchor == glm::vec3(0.0f)) anchor = target->GetTransform().Position();
     const float progress = ease((totalDuration - duration) / totalDuration);
@@ -31,8 +41,4 @@ bool UnitPopText::Step(float delta) {
     // Placing keeps the depth; it is put back to zero only when something has changed it.
     const glm::vec3 local = _transform->LocalPosition();
     if (local.z != 0.0f || std::signbit(local.z)) _transform->SetLocalPosition({local.x, local.y, 0.0f});
-    duration -= delta;
-    if (duration > 0.0f) return true;
-    Engine::Destroy(&GetGameObject());
-    return false;
 }

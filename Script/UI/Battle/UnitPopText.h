@@ -32,6 +32,9 @@ protected:
     void Update() override;
 
 private:
+    // This frame's anchored position, from the anchor and the rise so far.
+    void Place();
+
     // Looked up once (an object keeps its transform for life): thousands of labels step each frame.
     Engine::Transform* _transform = nullptr;
     Engine::RectTransform* _rect = nullptr;

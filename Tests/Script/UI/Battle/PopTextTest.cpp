@@ -7,6 +7,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Core/World.h"
+#include "Engine/Platform/Audience.h"
 #include "Engine/Resources/Resources.h"
 #include "Engine/UI/Animator.h"
 #include "Engine/UI/RectTransform.h"
@@ -34,6 +35,7 @@ protected:
         point->AddComponent<Battle::UnitBindPoint>()->key = "SkillName";
     }
     void TearDown() override {
+        Engine::Audience::SetPresent(true);
         Battle::SceneVariants::Pause(false);
         Engine::Resources::UnloadAll();
         Engine::World::Reset();
@@ -141,6 +143,28 @@ TEST_F(PopTextTest, LabelEndsWithItsTimeOrItsFighterAndHoldsWhilePaused) {
     pops->PopupSkillNameOnCharacter(fighter, "劈砍", Engine::Color());
     EXPECT_EQ(pops->labels.size(), shown) << "a gone fighter gets no label";
     EXPECT_TRUE(Labels().empty());
+}
+
+// With nobody watching (a headless battle) a label is not moved, but it ends on the same step and
+// still goes with its fighter.
+TEST_F(PopTextTest, UnwatchedLabelsStayPutButEndOnTheSameStep) {
+    for (bool watched : {true, false}) {
+        Engine::Audience::SetPresent(watched);
+        pops->PopUpStringOnCharacter(fighter, "a", {}, 30, 10, 1.0f);
+        Engine::Ref<UnitPopText> label = Labels().back();
+        const glm::vec2 made = Anchored(*label);
+        for (int step = 0; step < 3; ++step) EXPECT_TRUE(label->Step(0.25f)) << watched;
+        if (watched) EXPECT_EQ(Anchored(*label), glm::vec2(200, 300 + 10 * std::sqrt(0.5f))) << "risen";
+        else EXPECT_EQ(Anchored(*label), made) << "unwatched it stays where it was made";
+        EXPECT_FALSE(label->Step(0.25f)) << watched;
+        Engine::World::FlushDestroyed();
+        EXPECT_FALSE(label) << watched;
+    }
+    pops->PopUpNumberOnCharacter(fighter, 5, false, false);
+    Engine::Ref<UnitPopText> orphan = Labels().back();
+    Engine::Destroy(fighter.Get());
+    Engine::World::FlushDestroyed();
+    EXPECT_FALSE(orphan->Step(0.01f));
 }
 
 TEST_F(PopTextTest, SkillNameSitsAtItsBindPointAndLeavesNearTheEndOfItsAnimation) {
