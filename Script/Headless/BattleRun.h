@@ -31,7 +31,8 @@ struct BattleRunSettings {
     std::string screenshotPath;
     int screenshotFrame = 0;
     // Leaves out the per-frame work only a viewer would notice (interface animation, the fighters'
-    // displays) when no picture is asked for; the battle plays the same either way.
+    // displays, the floating numbers' rise) when no picture is asked for; the battle plays the same
+    // either way.
     bool unseen = false;
 };
 
