@@ -1,6 +1,7 @@
 #include "Engine/Core/GameObject.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/ObjectMemory.h"
 #include "Engine/Core/World.h"
 
 namespace Engine {
@@ -89,6 +90,18 @@ Component* GameObject::AddComponentInstance(std::unique_ptr<Component> component
     World::Register(*added);
     World::SyncComponent(*added);
     return added;
+}
+
+void GameObject::PrefetchForDestroy(int level) const {
+    if (level <= 0) {
+        ObjectMemory::Prefetch(this, sizeof(GameObject));
+    } else if (level == 1) {
+        ObjectMemory::Prefetch(_components.data(), _components.size() * sizeof(_components[0]));
+        ObjectMemory::Prefetch(_transform, sizeof(Transform));
+        __builtin_prefetch(Life().get(), 1, 3);
+    } else {
+        for (const auto& component : _components) __builtin_prefetch(component.get(), 1, 3);
+    }
 }
 
 } // namespace Engine

@@ -36,6 +36,10 @@ public:
     Transform& GetTransform() const { return *_transform; }
     Scene* GetScene() const { return _scene; }
     bool IsDestroyed() const { return _destroyed; }
+    // Asks for the memory that destroying this object reads, one level of pointers a call: 0 is the
+    // object itself, 1 its list of components, transform and liveness record, 2 its components.
+    // Called a frame apart, each level finds the lines of the one before in cache and waits on none.
+    void PrefetchForDestroy(int level) const;
 
     bool ActiveSelf() const { return _activeSelf; }
     bool ActiveInHierarchy() const { return _activeInHierarchy; }

@@ -58,23 +58,6 @@ template <typename T, typename IsDead> void EraseDead(std::vector<T>& list, std:
     list.erase(std::move(in, list.end(), out), list.end());
 }
 
-// Asks for the memory of the dead among objects, of which there are at most `dead`: it has mostly
-// gone cold since it was made (a floating label lives for dozens of frames), and asking for all of
-// it before the destructors run lets the loads overlap, where they would wait for each in turn.
-void PrefetchDead(const std::vector<std::unique_ptr<GameObject>>& objects, std::size_t dead) {
-    for (std::size_t i = 0; dead > 0 && i < objects.size(); ++i) {
-        const GameObject* object = objects[i].get();
-        if (!object->IsDestroyed()) continue;
-        --dead;
-        for (const auto& component : object->Components()) {
-            const TypeInfo* info = TypeRegistry::FindFor(*component);
-            ObjectMemory::Prefetch(component.get(), info ? info->size : ObjectMemory::kLine);
-            __builtin_prefetch(component->Life().get(), 1, 3);
-        }
-        __builtin_prefetch(object->Life().get(), 1, 3);
-    }
-}
-
 Scene& AddScene(std::string name, int buildIndex) {
     auto& scenes = State().scenes;
     scenes.push_back(std::make_unique<Scene>(std::move(name), buildIndex));
@@ -287,7 +270,6 @@ void World::FlushDestroyed() {
     if (!state.dirty) return;
     state.dirty = false;
     auto destroyed = [](Component* c) { return c->IsDestroyed(); };
-    PrefetchDead(state.objects, state.deadObjects);
     EraseDead(state.ordered, state.deadComponents, destroyed);
     EraseDead(state.fixedSteppers, state.deadFixedSteppers, destroyed);
     EraseDead(state.updaters, state.deadUpdaters, destroyed);
@@ -309,9 +291,11 @@ void World::Destroy(GameObject& object) {
     const std::span<GameObject* const> tree = collected.empty() ? std::span<GameObject* const>(&lone, 1) : collected;
     for (GameObject* node : tree) {
         node->_destroyed = true;
-        // Each part is looked at below, in turn; an object made long ago has gone cold.
+        // Each part is looked at below, in turn, and freed at the end of the frame; an object made
+        // long ago has gone cold, and asking for all of it now lets the loads overlap.
         for (const auto& component : node->_components) {
-            __builtin_prefetch(component.get(), 1, 3);
+            const TypeInfo* info = TypeRegistry::FindFor(*component);
+            ObjectMemory::Prefetch(component.get(), info ? info->size : ObjectMemory::kLine);
             __builtin_prefetch(component->Life().get(), 1, 3);
         }
     }

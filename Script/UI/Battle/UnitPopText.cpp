@@ -23,7 +23,10 @@ bool UnitPopText::Step(float delta) {
     // Unwatched, the label does not move but still counts down and goes at the same frame.
     if (Engine::Audience::Present()) Place();
     duration -= delta;
-    if (duration > 0.0f) return true;
+    if (duration > 0.0f) {
+        PrefetchAheadOfEnd(delta);
+        return true;
+    }
     Engine::Destroy(&GetGameObject());
     return false;
 }
@@ -41,4 +44,9 @@ void UnitPopText::Place() {
     // Placing keeps the depth; it is put back to zero only when something has changed it.
     const glm::vec3 local = _transform->LocalPosition();
     if (local.z != 0.0f || std::signbit(local.z)) _transform->SetLocalPosition({local.x, local.y, 0.0f});
+}
+
+void UnitPopText::PrefetchAheadOfEnd(float delta) const {
+    if (duration > 3.0f * delta) return;
+    GetGameObject().PrefetchForDestroy(duration <= delta ? 2 : duration <= 2.0f * delta ? 1 : 0);
 }

@@ -34,6 +34,9 @@ protected:
 private:
     // This frame's anchored position, from the anchor and the rise so far.
     void Place();
+    // Made dozens of frames ago, a label has gone cold by the time it goes, and thousands live at
+    // once in a busy fight; its last three frames ask for its memory, so destroying it waits on none.
+    void PrefetchAheadOfEnd(float delta) const;
 
     // Looked up once (an object keeps its transform for life): thousands of labels step each frame.
     Engine::Transform* _transform = nullptr;
