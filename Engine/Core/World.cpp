@@ -298,6 +298,7 @@ void World::Destroy(GameObject& object) {
             ObjectMemory::Prefetch(component.get(), info ? info->size : ObjectMemory::kLine);
             __builtin_prefetch(component->Life().get(), 1, 3);
         }
+        __builtin_prefetch(node->Life().get(), 1, 3);
     }
     State().deadObjects += tree.size();
     for (auto it = tree.rbegin(); it != tree.rend(); ++it)
